@@ -1,0 +1,43 @@
+# The two commands for users: `make run` builds and starts Kestrane,
+# `make test` builds and runs every test. Both install what is missing first.
+.PHONY: deps build test run bench asan-test windows-test fuzz clean
+
+JOBS ?= $(shell nproc)
+
+deps:
+	scripts/install-deps
+
+build: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+
+test: build
+	scripts/with-jack ctest --preset default -j $(JOBS)
+
+run: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	scripts/run-kestrane build/release/app/Kestrane
+
+bench: deps
+	cmake --preset release -DKESTRANE_BENCH=ON
+	cmake --build --preset release -j $(JOBS)
+	scripts/run-benchmarks build/release
+
+asan-test: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	scripts/with-jack ctest --preset asan -j $(JOBS)
+
+windows-test: deps
+	cmake --preset windows-transport
+	cmake --build --preset windows-transport -j $(JOBS)
+	scripts/with-jack ctest --preset windows-transport -j $(JOBS)
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	scripts/run-fuzzers build/fuzz $(or $(FUZZ_SECONDS),60)
+
+clean:
+	rm -rf build

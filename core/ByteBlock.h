@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "OutOfBounds.h"
+
+namespace kestrane {
+
+// A resizable block of bytes: every MIDI message, packed payload and command
+// travels in one. Every access is checked; an index outside the block throws
+// OutOfBounds, so nothing ever reads or writes past it.
+class ByteBlock {
+public:
+    ByteBlock() = default;
+    explicit ByteBlock(int size);
+    ByteBlock(std::initializer_list<std::uint8_t> bytes);
+    ByteBlock(const std::uint8_t* data, std::size_t size);
+
+    int size() const { return static_cast<int>(bytes_.size()); }
+    bool empty() const { return bytes_.empty(); }
+
+    // Grows with zero bytes or cuts off the tail.
+    void resize(int size);
+
+    std::uint8_t at(int index) const;
+    void set(int index, std::uint8_t value);
+
+    // Raw bytes for handing a whole message to a transport.
+    const std::uint8_t* data() const { return bytes_.data(); }
+    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+
+    friend bool operator==(const ByteBlock&, const ByteBlock&) = default;
+
+private:
+    void check(int index) const;
+    std::vector<std::uint8_t> bytes_;
+};
+
+} // namespace kestrane
