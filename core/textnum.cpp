@@ -5,6 +5,23 @@
 
 namespace kestrane {
 
+namespace {
+
+// Only ASCII digits count: a digit of another script does not start a number.
+int digitValue(QChar c, int base) {
+    const char16_t u = c.unicode();
+    int v = -1;
+    if (u >= u'0' && u <= u'9')
+        v = u - u'0';
+    else if (u >= u'a' && u <= u'z')
+        v = u - u'a' + 10;
+    else if (u >= u'A' && u <= u'Z')
+        v = u - u'A' + 10;
+    return v < base ? v : -1;
+}
+
+} // namespace
+
 double textNumber(const QString& text) {
     const qsizetype n = text.size();
     qsizetype i = 0;
@@ -13,35 +30,26 @@ double textNumber(const QString& text) {
 
     if (i + 1 < n && text[i] == u'&' && (text[i + 1] == u'h' || text[i + 1] == u'H')) {
         double value = 0;
-        for (qsizetype j = i + 2; j < n; ++j) {
-            const int digit = QChar(text[j]).isDigit() ? text[j].unicode() - u'0'
-                              : (text[j] >= u'a' && text[j] <= u'f') ? text[j].unicode() - u'a' + 10
-                              : (text[j] >= u'A' && text[j] <= u'F') ? text[j].unicode() - u'A' + 10
-                                                                      : -1;
-            if (digit < 0 || text[j].unicode() > 127)
-                break;
-            value = value * 16 + digit;
-        }
+        for (i += 2; i < n && digitValue(text[i], 16) >= 0; ++i)
+            value = value * 16 + digitValue(text[i], 16);
         return value;
     }
 
-    double sign = 1;
+    bool negative = false;
     if (i < n && (text[i] == u'-' || text[i] == u'+')) {
-        if (text[i] == u'-')
-            sign = -1;
+        negative = text[i] == u'-';
         ++i;
     }
     double value = 0;
-    while (i < n && text[i] >= u'0' && text[i] <= u'9') {
-        value = value * 10 + (text[i].unicode() - u'0');
-        ++i;
-    }
+    for (; i < n && digitValue(text[i], 10) >= 0; ++i)
+        value = value * 10 + digitValue(text[i], 10);
     if (i < n && text[i] == u'.') {
         double scale = 0.1;
-        for (++i; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i, scale /= 10)
-            value += (text[i].unicode() - u'0') * scale;
+        for (++i; i < n && digitValue(text[i], 10) >= 0; ++i, scale /= 10)
+            value += digitValue(text[i], 10) * scale;
     }
-    return sign * value;
+    // A lone sign is no number: 0, not minus zero.
+    return negative && value != 0 ? -value : value;
 }
 
 int textInt(const QString& text) {

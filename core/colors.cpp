@@ -1,0 +1,7 @@
+#include "colors.h"
+
+namespace colors {
+
+const QString textfont = QStringLiteral("tahoma");
+
+} // namespace colors
