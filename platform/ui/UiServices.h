@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <QTime>
 
 namespace kestrane::ui {
 
@@ -21,6 +24,7 @@ struct SaveRequest {
 
 struct OpenRequest {
     QString folder;
+    QString suggestedName;
     QString title;
     QString prompt;
     FileFilter filter;
@@ -41,10 +45,12 @@ public:
     // Whether the space bar is down, whatever widget has the focus.
     virtual bool spaceBarDown() const = 0;
 
+    // The computer's clock.
+    virtual QDateTime now() const = 0;
     // Date and time texts in the system locale.
-    virtual QString longDate() const = 0;
-    virtual QString longTime() const = 0;
-    virtual QString abbreviatedDate() const = 0;
+    virtual QString longDate(const QDate& date) const = 0;
+    virtual QString longTime(const QTime& time) const = 0;
+    virtual QString abbreviatedDate(const QDate& date) const = 0;
 
     // Folders, each ending without a separator.
     virtual QString documentsFolder() const = 0;

@@ -1,0 +1,5 @@
+#include "App.h"
+
+QDateTime App::BuildDate() const {
+    return QDateTime::fromString(QStringLiteral(KESTRANE_BUILD_DATE), Qt::ISODate);
+}

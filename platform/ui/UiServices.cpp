@@ -1,0 +1,24 @@
+#include "UiServices.h"
+
+#include "QtUiServices.h"
+
+namespace kestrane::ui {
+
+namespace {
+UiServices* replacement = nullptr;
+} // namespace
+
+UiServices& services() {
+    if (replacement)
+        return *replacement;
+    // Made on first use, once the application object exists, so its key watch
+    // can be installed on it.
+    static QtUiServices real;
+    return real;
+}
+
+void setServices(UiServices* r) {
+    replacement = r;
+}
+
+} // namespace kestrane::ui

@@ -1,0 +1,28 @@
+#pragma once
+
+// Link kestrane_testsupport instead of GTest::gtest_main. Its main() creates
+// the one App of the test process (offscreen unless a platform or a display is
+// given), installs the error message reporter and the FakeUiServices below,
+// and before every test:
+//   - resets the fake services, with a fresh empty temporary folder as the
+//     application's folder (the settings folder) and its "Documents" inside;
+//   - points the settings store at that folder with an empty table
+//     (config::initconfig("vorlap2", settingsFolder())).
+// After every test, objects deleted with deleteLater() are deleted.
+
+#include <QString>
+
+#include "FakeUiServices.h"
+
+namespace kestrane::test {
+
+// The services double in force for the running test.
+FakeUiServices& fakeServices();
+
+// The running test's settings folder; removed when the test ends.
+QString settingsFolder();
+
+// The settings file of the running test: settingsFolder() + "/vorlap2.ini".
+QString settingsFile();
+
+} // namespace kestrane::test
