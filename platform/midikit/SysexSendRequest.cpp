@@ -1,0 +1,11 @@
+#include "SysexSendRequest.h"
+
+#include "MidiError.h"
+
+namespace kestrane::midikit {
+
+void SysexSendRequest::Send() {
+    lasterror_ = Destination ? Destination->send(Data, Length) : kMidiErrorInvalidObject;
+}
+
+} // namespace kestrane::midikit

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace kestrane::midikit::detail {
+
+// The hand-off between the service's threads and the port's thread. A
+// producer only copies bytes in here; the first message into an empty inbox
+// asks the consumer's thread, once, to take everything pending.
+class Inbox {
+public:
+    struct Message {
+        int feed; // which connection of the port it came through
+        std::vector<std::uint8_t> bytes;
+    };
+
+    // Called with the inbox's lock held, so the consumer cannot go away while
+    // the wake-up is posted.
+    explicit Inbox(std::function<void()> wake, std::size_t maxMessages = 65536,
+                   std::size_t maxBytes = 16u << 20);
+
+    // Safe from any thread. A message that does not fit is dropped and
+    // counted in the kit's lost-data counters.
+    void push(int feed, const std::uint8_t* data, std::size_t size);
+    std::deque<Message> takeAll();
+    // After this no wake-up is posted any more.
+    void detach();
+
+private:
+    std::mutex mutex_;
+    std::deque<Message> pending_;
+    std::size_t pendingBytes_ = 0;
+    std::function<void()> wake_;
+    const std::size_t maxMessages_;
+    const std::size_t maxBytes_;
+};
+
+} // namespace kestrane::midikit::detail

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+#include "ObjectDesc.h"
+
+namespace kestrane::midikit::detail {
+
+class Inbox;
+
+// An open send path to one destination; closed when destroyed.
+class Link {
+public:
+    virtual ~Link() = default;
+    virtual int send(const std::uint8_t* data, std::size_t size) = 0;
+};
+
+// An open connection from one source into a port's inbox; closed when destroyed.
+class Feed {
+public:
+    virtual ~Feed() = default;
+};
+
+// One client's view of a MIDI service. Every call returns a result code.
+class Service {
+public:
+    virtual ~Service() = default;
+    virtual int open(const QString& clientName) = 0;
+    virtual int createPort(bool input, const QString& name) = 0;
+    virtual int listSources(std::vector<ObjectDesc>& out) = 0;
+    virtual int listDestinations(std::vector<ObjectDesc>& out) = 0;
+    virtual std::optional<ObjectDesc> find(std::int32_t id) = 0;
+    virtual int connect(const ObjectDesc& source, const QString& portName,
+                        const std::shared_ptr<Inbox>& inbox, int feed,
+                        std::unique_ptr<Feed>& out) = 0;
+    virtual int openLink(const ObjectDesc& destination, std::unique_ptr<Link>& out) = 0;
+};
+
+std::shared_ptr<Service> makeRtMidiService();
+std::shared_ptr<Service> makeVirtualService();
+
+} // namespace kestrane::midikit::detail
