@@ -111,8 +111,18 @@ QString frms2str(int frames, int standard) {
             }
         }
     }
-    const QChar beforeFrames = standard == std30Drop ? u';' : u':';
-    return i2s(hours) + u':' + i2s(minutes) + u':' + i2s(seconds) + beforeFrames + i2s(ff);
+    // Every field is below 100 once the count lies within the day, so each
+    // takes exactly two digits.
+    const int fields[] = {hours, minutes, seconds, ff};
+    QString text(11, u':');
+    QChar* out = text.data();
+    for (int i = 0; i < 4; ++i) {
+        out[3 * i] = QChar(u'0' + fields[i] / 10);
+        out[3 * i + 1] = QChar(u'0' + fields[i] % 10);
+    }
+    if (standard == std30Drop)
+        out[8] = u';';
+    return text;
 }
 
 QString i2s(int n) {
@@ -123,11 +133,12 @@ QString i2s(int n) {
 }
 
 int str2frms(const QString& text, int standard) {
+    const QStringView view(text);
     auto field = [&](qsizetype from, qsizetype count) {
-        return kestrane::textInt(text.mid(from, count));
+        return kestrane::textInt(view.mid(from, count));
     };
     const int hours = field(0, 2);
-    const int frames = kestrane::textInt(text.right(2));
+    const int frames = kestrane::textInt(view.right(2));
     const bool digitsOnly = text.size() == 8;
     const int minutes = digitsOnly ? field(2, 2) : field(3, 2);
     const int seconds = digitsOnly ? field(4, 2) : field(6, 2);

@@ -22,7 +22,7 @@ int digitValue(QChar c, int base) {
 
 } // namespace
 
-double textNumber(const QString& text) {
+double textNumber(QStringView text) {
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i < n && (text[i] == u' ' || text[i] == u'\t'))
@@ -52,7 +52,7 @@ double textNumber(const QString& text) {
     return negative && value != 0 ? -value : value;
 }
 
-int textInt(const QString& text) {
+int textInt(QStringView text) {
     const double v = std::trunc(textNumber(text));
     if (v >= static_cast<double>(std::numeric_limits<int>::max()))
         return std::numeric_limits<int>::max();

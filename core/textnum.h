@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace kestrane {
 
@@ -8,9 +9,9 @@ namespace kestrane {
 // the leading number (optional blanks and sign, digits, an optional fraction),
 // "&h" followed by hexadecimal digits read as hexadecimal, 0 when the text
 // starts with no number.
-double textNumber(const QString& text);
+double textNumber(QStringView text);
 
 // textNumber with the fraction dropped, clamped to the 32-bit range.
-int textInt(const QString& text);
+int textInt(QStringView text);
 
 } // namespace kestrane

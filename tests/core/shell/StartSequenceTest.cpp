@@ -1,0 +1,87 @@
+#include <QFile>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include "App.h"
+#include "StartSequence.h"
+#include "TestSupport.h"
+#include "config.h"
+
+namespace {
+
+QStringList readLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList lines;
+    QTextStream in(&file);
+    while (!in.atEnd())
+        lines.append(in.readLine());
+    return lines;
+}
+
+void writeLines(const QString& path, const QStringList& lines) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+    QTextStream out(&file);
+    for (const QString& line : lines)
+        out << line << '\n';
+}
+
+class StartSequenceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A fresh process starts with the table empty and not yet loaded.
+        kestrane::resetModuleState();
+    }
+    void TearDown() override { kestrane::stopKestrane(); }
+};
+
+TEST_F(StartSequenceTest, StoredSettingsAreLoadedAndKept) {
+    QStringList stored = {"camera2", "Wide",   "tproject", "Show",  "qxrecord",
+                          "true",    "newcmd", "1",        "fpath", "/tmp/edl/"};
+    while (stored.size() < config::slotCount)
+        stored.append(QString());
+    writeLines(kestrane::test::settingsFile(), stored);
+
+    kestrane::startKestrane(*App::instance());
+
+    EXPECT_EQ(config::getstring("tproject"), "Show");
+    EXPECT_EQ(config::getstring("camera2"), "Wide");
+    EXPECT_TRUE(config::getbool("qxrecord"));
+    EXPECT_EQ(config::getint("newcmd"), 1);
+    const QStringList after = readLines(kestrane::test::settingsFile());
+    ASSERT_EQ(after.size(), config::slotCount);
+    for (int line = 0; line < 10; ++line)
+        EXPECT_EQ(after[line], stored[line]) << "line " << line + 1;
+}
+
+TEST_F(StartSequenceTest, FirstStartCreatesTheFileWithTheFirstChangedValue) {
+    kestrane::startKestrane(*App::instance());
+
+    bool anyStored = false;
+    for (int pair = 0; pair < config::pairCount; ++pair)
+        anyStored |= !config::state().parray[2 * pair].isEmpty();
+    if (!anyStored) {
+        EXPECT_FALSE(QFile::exists(kestrane::test::settingsFile()));
+    }
+    EXPECT_EQ(config::getstring("tproject"), "");
+    EXPECT_EQ(config::getint("newcmd"), -1);
+
+    config::putstring("tproject", "Show");
+    const QStringList lines = readLines(kestrane::test::settingsFile());
+    ASSERT_EQ(lines.size(), config::slotCount);
+    const int pair = config::findconfig("tproject");
+    EXPECT_EQ(lines[2 * pair], "tproject");
+    EXPECT_EQ(lines[2 * pair + 1], "Show");
+}
+
+TEST_F(StartSequenceTest, BuildDateIsFixedByTheBuild) {
+    const QDateTime first = App::instance()->BuildDate();
+    ASSERT_TRUE(first.isValid());
+    EXPECT_EQ(App::instance()->BuildDate(), first);
+    EXPECT_LE(first, QDateTime::currentDateTime());
+}
+
+} // namespace
