@@ -1,0 +1,174 @@
+#include "midisr_sysx.h"
+
+#include <cstdint>
+
+#include <QString>
+
+#include "midisr_digits.h"
+#include "midisr_frame.h"
+#include "midisr_host.h"
+#include "midisr_state.h"
+#include "qxsr.h"
+
+namespace midisr {
+
+namespace {
+
+// Payload byte k of an unpacked unit message.
+std::uint8_t p(const kestrane::ByteBlock& block, int k) {
+    return block.at(5 + k);
+}
+
+// The unit's timecodes are packed BCD, so their hexadecimal digits are the
+// decimal digits; nothing is masked.
+QString bcdTimecode(const kestrane::ByteBlock& block, int first) {
+    return qxsr::byte2hex(p(block, first)) + u':' + qxsr::byte2hex(p(block, first + 1)) + u':' +
+           qxsr::byte2hex(p(block, first + 2)) + u':' + qxsr::byte2hex(p(block, first + 3));
+}
+
+// Values of consecutive addresses from the start address p(0) on. An address
+// past the table throws there, after the entries before it were written.
+void configReply(const kestrane::ByteBlock& block, kestrane::ByteBlock& table) {
+    const int n = block.at(4);
+    const int start = p(block, 0);
+    for (int i = 0; i <= n - 2; ++i)
+        table.set(start + i, p(block, 1 + i));
+}
+
+QString generalPurposeReport(kestrane::ByteBlock& block) {
+    const int n = block.at(4);
+    QString camera, reader, tod, label;
+    if (n == 6) {
+        camera = QStringLiteral("00") + qxsr::byte2hex(p(block, 0));
+        state().gpoutbyte = p(block, 1);
+        reader = bcdTimecode(block, 2);
+        tod = reader;
+        label = QStringLiteral(" GP In/out data");
+    } else if (n == 11) {
+        // Sixteen inputs: the high byte comes second but is shown first.
+        camera = qxsr::byte2hex(p(block, 1)) + qxsr::byte2hex(p(block, 0));
+        state().gpoutbyte = p(block, 2);
+        reader = bcdTimecode(block, 3);
+        tod = bcdTimecode(block, 7);
+    } else if (n == 7) {
+        label = QStringLiteral("GP In Data");
+    }
+    host().addgpo(camera, reader, tod);
+    return label;
+}
+
+void unitMessage(kestrane::ByteBlock& block, const QString& head) {
+    const std::uint8_t c = block.at(3);
+    if (c == 0x7E)
+        return;
+    // A download stays packed.
+    if (c != 0x7F)
+        m72h8(block);
+
+    State& s = state();
+    QString label;
+    switch (c) {
+    case 0x21:
+        break;
+    case 0x2F:
+        label = generalPurposeReport(block);
+        break;
+    case 0x25:
+        configReply(block, s.Uconfig);
+        host().updconf();
+        label = QStringLiteral(" unit config");
+        break;
+    case 0x26:
+        configReply(block, s.iconfig);
+        host().updconf();
+        label = QStringLiteral(" interface config data");
+        break;
+    case 0x2C:
+        configReply(block, s.mconfig);
+        host().updconf();
+        label = QStringLiteral(" midi config data");
+        break;
+    case 0x2E:
+        label = QStringLiteral("Front panel LED data");
+        break;
+    case 0x27:
+        label = QStringLiteral(" Sync Error");
+        break;
+    case 0x28:
+        label = QStringLiteral(" System Status");
+        break;
+    case 0x29:
+        label = QStringLiteral(" Error Message");
+        break;
+    case 0x2A:
+        label = QStringLiteral(" RS422 Status");
+        break;
+    case 0x2B:
+        label = QStringLiteral(" RS422 Rec Rdy");
+        break;
+    case 0x2D:
+        label = QStringLiteral(" Midi Rec Rdy");
+        break;
+    case 0x7F:
+        label = QStringLiteral(" download");
+        break;
+    default:
+        break;
+    }
+    Host& h = host();
+    if (h.fvisible())
+        h.insertInputLine(head + label + u' ' + h.tcpozCaption());
+}
+
+void universalRealTime(const kestrane::ByteBlock& block, const QString& head) {
+    QString label;
+    switch (block.at(3)) {
+    case 0x01: {
+        const std::uint8_t hours = block.at(5);
+        const QString text = twoDigits(hours & 0x1F) + u':' + twoDigits(block.at(6)) + u':' +
+                             twoDigits(block.at(7)) + u':' + twoDigits(block.at(8));
+        host().setTcpozCaption(text);
+        host().dispstd((hours & 0x60) / 32);
+        label = QStringLiteral(" Full Position");
+        break;
+    }
+    case 0x06:
+        label = QStringLiteral(" MMC Command");
+        break;
+    case 0x07:
+        label = QStringLiteral(" Midi Tally");
+        break;
+    default:
+        break;
+    }
+    Host& h = host();
+    if (h.fvisible())
+        h.insertInputLine(head + label);
+}
+
+} // namespace
+
+void parsesysx(kestrane::ByteBlock& block, int count) {
+    Host& h = host();
+    QString head;
+    if (h.inputListVisible())
+        head = QStringLiteral("parsesysx: ") + qxsr::mb2hex(block, count);
+
+    switch (block.at(1)) {
+    case 0x00:
+    case 0x7D:
+        return;
+    case 0x7E:
+        unitMessage(block, head);
+        return;
+    case 0x7F:
+        universalRealTime(block, head);
+        return;
+    default:
+        if (h.fvisible())
+            h.insertInputLine(head);
+        return;
+    }
+}
+
+} // namespace midisr
