@@ -10,9 +10,23 @@
 //     (config::initconfig("vorlap2", settingsFolder())).
 // After every test, objects deleted with deleteLater() are deleted.
 
+#include <ostream>
+
 #include <QString>
+#include <QStringList>
 
 #include "FakeUiServices.h"
+
+// Readable test failures for Qt texts.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& texts, std::ostream* os) {
+    *os << '{';
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        *os << (i ? ", \"" : "\"") << texts[i].toStdString() << '"';
+    *os << '}';
+}
 
 namespace kestrane::test {
 
