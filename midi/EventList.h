@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QTreeView>
+
+#include "EventListModel.h"
+
+namespace kestrane {
+
+// A one-column list box with a heading, over its own capped line model.
+class EventList : public QTreeView {
+    Q_OBJECT
+public:
+    EventList(const QString& heading, QWidget* parent = nullptr);
+
+    void insertTop(const QString& line) { model_->insertTop(line); }
+    void clear() { model_->clear(); }
+    int rowCount() const { return model_->count(); }
+    QString line(int row) const { return model_->line(row); }
+    EventListModel* lines() const { return model_; }
+
+private:
+    EventListModel* model_;
+};
+
+} // namespace kestrane

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include "ByteBlock.h"
+
+namespace kestrane {
+
+// The bytes of the MIDI window's typed string: one byte per blank-separated
+// token, each read as hexadecimal (a token that does not start with a
+// hexadecimal digit gives 00; a value above FF keeps its low byte).
+ByteBlock typedStringBytes(QString text);
+
+} // namespace kestrane

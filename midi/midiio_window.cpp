@@ -1,0 +1,177 @@
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QResizeEvent>
+
+#include "ErrorGuard.h"
+#include "EventList.h"
+#include "MidiLoss.h"
+#include "TypedString.h"
+#include "UiServices.h"
+#include "midiio.h"
+#include "midisr_decode.h"
+#include "qxkey.h"
+#include "qxsr.h"
+
+namespace {
+
+midiio* theWindow = nullptr;
+
+std::function<void()>& midiStatusOperation() {
+    static std::function<void()> operation;
+    return operation;
+}
+
+} // namespace
+
+midiio* midiio::instance() {
+    if (!theWindow) {
+        // Published before the open sequence: the main window's status
+        // operation, called from it, reaches this window through here.
+        theWindow = new midiio();
+        theWindow->opened();
+        theWindow->show();
+    }
+    return theWindow;
+}
+
+bool midiio::exists() {
+    return theWindow != nullptr;
+}
+
+void midiio::destroyInstance() {
+    midiio* w = theWindow;
+    theWindow = nullptr;
+    delete w;
+}
+
+void midiio::setMidiStatusOperation(std::function<void()> setmidiok) {
+    midiStatusOperation() = std::move(setmidiok);
+}
+
+midiio::~midiio() {
+    if (theWindow == this)
+        theWindow = nullptr;
+}
+
+void midiio::setmidiok() {
+    if (midiStatusOperation())
+        midiStatusOperation()();
+}
+
+void midiio::opened() {
+    kestrane::guard([&] {
+        // Controls open before their window.
+        minopen_->open();
+        moutopen_->open();
+        Refreshmidi();
+        minopen_->setcaption(QStringLiteral("open"));
+        moutopen_->setcaption(QStringLiteral("open"));
+        setmidiok();
+    });
+}
+
+void midiio::insertInputLine(const QString& line) {
+    eListin_->insertTop(line);
+}
+
+// The list's own flag: hiding the window leaves it set.
+bool midiio::inputListVisible() const {
+    return !eListin_->isHidden();
+}
+
+void midiio::outlong(kestrane::ByteBlock block) {
+    if (fvisible_)
+        eListout_->insertTop(QStringLiteral("Output: Long Data ") +
+                             qxsr::mb2hex(block, block.size()));
+    if (miditest_->isChecked()) {
+        midisr::parsemidi(block);
+        return;
+    }
+    sendPlatform(block);
+}
+
+void midiio::setvisible(bool flag) {
+    fvisible_ = flag;
+    setVisible(flag);
+}
+
+void midiio::togvisible() {
+    setvisible(!fvisible_);
+}
+
+void midiio::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    kestrane::guard([&] {
+        // The first size Qt reports is the layout's own, not a resize by the user.
+        if (!event->oldSize().isValid())
+            return;
+        const int w = width() - 12;
+        eListin_->resize(w, eListin_->height());
+        eListout_->resize(w, eListout_->height());
+    });
+}
+
+void midiio::closeEvent(QCloseEvent* event) {
+    // Without a close box the window system may still ask; the window closes
+    // only when the program quits.
+    if (event->spontaneous())
+        event->ignore();
+    else
+        event->accept();
+}
+
+void midiio::midiin_change() {}
+
+void midiio::MidiOut_change() {}
+
+void midiio::minopen_action() {
+    kestrane::guard([&] {
+        inputKeyPressed();
+        setmidiok();
+    });
+}
+
+void midiio::moutopen_action() {
+    kestrane::guard([&] {
+        outputKeyPressed();
+        setmidiok();
+    });
+}
+
+void midiio::krefresk_action() {
+    kestrane::guard([&] { Refreshmidi(); });
+}
+
+void midiio::khide_action() {
+    kestrane::guard([&] {
+        setmidiok();
+        setvisible(false);
+    });
+}
+
+void midiio::kclear_action() {
+    kestrane::guard([&] {
+        eListin_->clear();
+        eListout_->clear();
+    });
+}
+
+void midiio::kinfo_action() {
+    kestrane::guard([&] {
+        kestrane::ui::services().messageBox(QString::number(kestrane::midikit::DataLost()) +
+                                            QStringLiteral(" data blocks lost and ") +
+                                            QString::number(kestrane::midikit::EventsLost()) +
+                                            QStringLiteral(" events lost."));
+    });
+}
+
+void midiio::sendmidi_action() {
+    kestrane::guard([&] {
+        const QString text = midistring_->text();
+        if (text.isEmpty())
+            return;
+        outlong(kestrane::typedStringBytes(text));
+    });
+}
