@@ -1,6 +1,7 @@
 #include "CaptureListModel.h"
 
 #include "OutOfBounds.h"
+#include "qxsr.h"
 
 #include <string>
 
@@ -9,20 +10,6 @@ namespace {
 const std::array<QString, CaptureListModel::kColumns> kHeadings = {
     QStringLiteral("Item"), QStringLiteral("Camera"), QStringLiteral("Reader"),
     QStringLiteral("Time of Day"), QStringLiteral("Comment")};
-
-// The next comma-separated field off the front of rest: trimmed when a comma
-// ends it, the whole rest unchanged when none does.
-QStringView takeField(QStringView& rest) {
-    const qsizetype comma = rest.indexOf(u',');
-    if (comma < 0) {
-        const QStringView field = rest;
-        rest = {};
-        return field;
-    }
-    const QStringView field = rest.first(comma).trimmed();
-    rest = rest.sliced(comma + 1);
-    return field;
-}
 
 } // namespace
 
@@ -67,15 +54,15 @@ QVariant CaptureListModel::headerData(int section, Qt::Orientation orientation, 
 }
 
 int CaptureListModel::appendLine(const QString& line) {
-    // Fields past the fifth have no cell; they are dropped.
-    std::array<QStringView, kColumns> fields;
-    QStringView rest = line;
+    // Fields past the fifth have no cell; they are dropped unread.
+    std::array<QString, kColumns> fields;
+    QString rest = line;
     for (int k = 0; k < kColumns && !rest.isEmpty(); ++k)
-        fields[static_cast<std::size_t>(k)] = takeField(rest);
+        fields[static_cast<std::size_t>(k)] = qxsr::splitcomma(rest);
 
     Row r;
     qsizetype length = kColumns - 1;
-    for (const QStringView f : fields)
+    for (const QString& f : fields)
         length += f.size();
     r.line.reserve(length);
     for (int k = 0; k < kColumns; ++k) {

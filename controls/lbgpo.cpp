@@ -22,6 +22,9 @@ lbgpo::lbgpo(QWidget* parent) : QTableView(parent), model_(new CaptureListModel(
     // One height for every row keeps a day of captures cheap to lay out.
     verticalHeader()->setVisible(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // A list box row is one line of text, not the style's roomier table row.
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
 
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -1,7 +1,7 @@
 #include "mselect.h"
 
 #include "ErrorGuard.h"
-#include "configwrite.h"
+#include "midisr_commands.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -44,7 +44,7 @@ void mselect::setwidth(int w) {
 void mselect::selectionChanged() {
     kestrane::guard([&] {
         const int index = qx1->currentIndex();
-        kestrane::writeUnitConfig(Type, offset, static_cast<std::uint8_t>(index & 0xFF));
+        midisr::setconfig(Type, offset, static_cast<std::uint8_t>(index & 0xFF));
         emit action1();
     });
 }

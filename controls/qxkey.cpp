@@ -1,6 +1,7 @@
 #include "qxkey.h"
 
 #include "ErrorGuard.h"
+#include "colors.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -16,10 +17,6 @@ const QColor kRingReleased{0x49, 0x83, 0xB1};
 
 // Corner arcs 8 pixels wide and high.
 constexpr qreal kCornerRadius = 4.0;
-
-QString captionFamily() {
-    return QStringLiteral("tahoma");
-}
 
 } // namespace
 
@@ -73,7 +70,7 @@ void qxkey::redraw(QPainter& g) {
     g.drawRoundedRect(QRect(3, 3, W - 6, H - 6), kCornerRadius, kCornerRadius);
 
     if (!caption.isEmpty()) {
-        QFont font(captionFamily());
+        QFont font(colors::textfont);
         // Sizes are pixel heights, as the key was designed.
         font.setPixelSize(textsize > 0 ? textsize : 1);
         font.setUnderline(underline);
