@@ -1,28 +1,46 @@
 #include "StartSequence.h"
 
 #include "App.h"
+#include "ErrorGuard.h"
 #include "FileTypes1.h"
 #include "MenuBar1.h"
 #include "WindowsHost.h"
 #include "config.h"
+#include "midiio.h"
 #include "midisr_host.h"
 #include "midisr_state.h"
 #include "qxsr.h"
 
-#ifdef KESTRANE_HAVE_MIDI_WINDOW
-#include "midiio.h"
-#endif
 #ifdef KESTRANE_HAVE_MAIN_WINDOW
 #include "Main.h"
+#include "MainWindowCalls.h"
 #endif
 
 namespace kestrane {
 
 namespace {
+
 WindowsHost& windowsHost() {
     static WindowsHost host;
     return host;
 }
+
+#ifdef KESTRANE_HAVE_MAIN_WINDOW
+// Until the main window connects the File items to its own handlers, the menu
+// bar's actions are connected here.
+void connectFileItems(MenuBar1* bar) {
+    if constexpr (!mainwindow::hasFileHandlers<Main>())
+        return;
+    const auto call = [bar](QAction* item, void (*op)(Main*)) {
+        QObject::connect(item, &QAction::triggered, bar,
+                         [op] { guard([op] { op(Main::instance()); }); });
+    };
+    call(bar->Filesavegpo, [](Main* w) { mainwindow::savegpo(w); });
+    call(bar->FileLoadGPO, [](Main* w) { mainwindow::loadgpo(w); });
+    call(bar->FileSaveEDL, [](Main* w) { mainwindow::saveedl(w); });
+}
+#endif
+
 } // namespace
 
 void resetModuleState() {
@@ -38,10 +56,12 @@ void startKestrane(App& app) {
     MenuBar1* bar = MenuBar1::instance();
 
     QObject::connect(bar->viewMidi, &QAction::triggered, &app, &App::viewMidi);
-#ifdef KESTRANE_HAVE_MIDI_WINDOW
     app.setViewMidiHandler([] { midiio::instance()->setvisible(true); });
-#endif
+
     midisr::setHost(&windowsHost());
+#ifdef KESTRANE_HAVE_MAIN_WINDOW
+    midiio::setMidiStatusOperation([] { mainwindow::setmidiok(Main::instance()); });
+#endif
 
     // Loaded before the main window exists: its controls and the MIDI window
     // restore their values while they open, and the MIDI window's port set-up
@@ -49,7 +69,10 @@ void startKestrane(App& app) {
     app.open();
 
 #ifdef KESTRANE_HAVE_MAIN_WINDOW
-    Main::instance()->show();
+    Main* window = Main::instance();
+    if (bar->parentWidget() != window)
+        window->attachMenuBar(bar);
+    connectFileItems(bar);
 #endif
 }
 
@@ -57,9 +80,8 @@ void stopKestrane() {
 #ifdef KESTRANE_HAVE_MAIN_WINDOW
     Main::destroyInstance();
 #endif
-#ifdef KESTRANE_HAVE_MIDI_WINDOW
     midiio::destroyInstance();
-#endif
+    midiio::setMidiStatusOperation(nullptr);
     midisr::setHost(nullptr);
     MenuBar1::destroyInstance();
 }

@@ -1,54 +1,66 @@
 #include "WindowsHost.h"
 
-#ifdef KESTRANE_HAVE_MIDI_WINDOW
 #include "midiio.h"
-#endif
+
 #ifdef KESTRANE_HAVE_MAIN_WINDOW
+#include <QLabel>
+
 #include "Main.h"
+#include "MainWindowCalls.h"
 #endif
 
 namespace kestrane {
 
 // Each call goes through the window's accessor, as every user of a window does.
 
-void WindowsHost::insertInputLine([[maybe_unused]] const QString& line) {
-#ifdef KESTRANE_HAVE_MIDI_WINDOW
+void WindowsHost::insertInputLine(const QString& line) {
     midiio::instance()->insertInputLine(line);
-#endif
 }
 
 bool WindowsHost::inputListVisible() const {
-#ifdef KESTRANE_HAVE_MIDI_WINDOW
     return midiio::instance()->inputListVisible();
-#else
-    return false;
-#endif
 }
 
 bool WindowsHost::fvisible() const {
-#ifdef KESTRANE_HAVE_MIDI_WINDOW
     return midiio::instance()->fvisible();
-#else
-    return false;
-#endif
 }
 
-void WindowsHost::outlong([[maybe_unused]] ByteBlock block) {
-#ifdef KESTRANE_HAVE_MIDI_WINDOW
+void WindowsHost::outlong(ByteBlock block) {
     midiio::instance()->outlong(std::move(block));
-#endif
 }
+
+#ifdef KESTRANE_HAVE_MAIN_WINDOW
+
+void WindowsHost::addgpo(const QString& camera, const QString& reader, const QString& tod) {
+    mainwindow::addgpo(Main::instance(), camera, reader, tod);
+}
+
+void WindowsHost::updconf() {
+    mainwindow::updconf(Main::instance());
+}
+
+void WindowsHost::dispstd(int rate) {
+    mainwindow::dispstd(Main::instance(), rate);
+}
+
+QString WindowsHost::tcpozCaption() const {
+    return Main::instance()->tcpoz()->text();
+}
+
+void WindowsHost::setTcpozCaption(const QString& caption) {
+    Main::instance()->tcpoz()->setText(caption);
+}
+
+#else
 
 void WindowsHost::addgpo(const QString&, const QString&, const QString&) {}
-
 void WindowsHost::updconf() {}
-
 void WindowsHost::dispstd(int) {}
-
 QString WindowsHost::tcpozCaption() const {
     return {};
 }
-
 void WindowsHost::setTcpozCaption(const QString&) {}
+
+#endif
 
 } // namespace kestrane

@@ -29,6 +29,23 @@ void writeLines(const QString& path, const QStringList& lines) {
         out << line << '\n';
 }
 
+// Notes what the settings table held when the first window of the program got
+// its first event, which happens while the window is being built.
+class FirstWindowWatch : public QObject {
+public:
+    QString firstWindow;
+    QString tprojectThen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (firstWindow.isEmpty() && (watched->inherits("Main") || watched->inherits("midiio"))) {
+            firstWindow = watched->metaObject()->className();
+            tprojectThen = config::getstring("tproject");
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 class StartSequenceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -45,12 +62,19 @@ TEST_F(StartSequenceTest, StoredSettingsAreLoadedAndKept) {
         stored.append(QString());
     writeLines(kestrane::test::settingsFile(), stored);
 
+    FirstWindowWatch watch;
+    App::instance()->installEventFilter(&watch);
     kestrane::startKestrane(*App::instance());
+    App::instance()->removeEventFilter(&watch);
 
+    EXPECT_FALSE(watch.firstWindow.isEmpty());
+    EXPECT_EQ(watch.tprojectThen, "Show")
+        << "settings not loaded when " << watch.firstWindow.toStdString() << " was built";
     EXPECT_EQ(config::getstring("tproject"), "Show");
     EXPECT_EQ(config::getstring("camera2"), "Wide");
     EXPECT_TRUE(config::getbool("qxrecord"));
     EXPECT_EQ(config::getint("newcmd"), 1);
+    // Whatever start-up stored, every pair of the file is still there.
     const QStringList after = readLines(kestrane::test::settingsFile());
     ASSERT_EQ(after.size(), config::slotCount);
     for (int line = 0; line < 10; ++line)
