@@ -1,0 +1,370 @@
+#include "Main.h"
+
+#include "OutOfBounds.h"
+#include "RectangleShape.h"
+#include "lbgpo.h"
+#include "mselect.h"
+#include "qxkey.h"
+#include "qxled.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Placement {
+    const char* name;
+    QRect atOpen;
+    QRect grown; // the content area 100 pixels wider and 100 taller
+};
+
+class MainLayout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        main = Main::instance();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    }
+    void TearDown() override { Main::destroyInstance(); }
+
+    QWidget* control(const char* name) const {
+        return main->content()->findChild<QWidget*>(QString::fromLatin1(name),
+                                                    Qt::FindDirectChildrenOnly);
+    }
+
+    // Asks for a content size and waits until the platform has delivered the
+    // size the window allows.
+    bool resizeContent(QSize size, QSize allowed = {}) {
+        const QSize frame = main->size() - main->content()->size();
+        main->resize(size + frame);
+        const QSize expect = allowed.isValid() ? allowed : size;
+        return QTest::qWaitFor([&] { return main->content()->size() == expect; });
+    }
+
+    // Every control of the table at the rectangle that `which` picks.
+    void expectPlacements(QRect Placement::*which) const;
+
+    Main* main = nullptr;
+};
+
+// Worked out by hand from each control's anchors.
+const Placement kPlacements[] = {
+    {"TabPanel1", {8, 4, 633, 468}, {8, 4, 733, 568}},
+    {"Label1", {18, 37, 158, 20}, {18, 37, 158, 20}},
+    {"knew", {18, 442, 60, 22}, {18, 542, 60, 22}},
+    {"Kmake", {97, 442, 100, 22}, {97, 542, 100, 22}},
+    {"kmakesave", {351, 442, 134, 22}, {351, 542, 134, 22}},
+    {"capturedata", {13, 57, 423, 169}, {13, 57, 523, 269}},
+    {"Label3", {13, 248, 98, 20}, {13, 348, 98, 20}},
+    {"kgen2tod", {419, 233, 104, 25}, {519, 333, 104, 25}},
+    {"edllist", {14, 267, 612, 163}, {14, 367, 712, 163}},
+    {"cameraname", {448, 57, 178, 169}, {548, 57, 178, 269}},
+    {"Label2", {458, 37, 158, 16}, {558, 37, 158, 16}},
+    {"masterbox", {30, 28, 332, 106}, {30, 28, 332, 106}},
+    {"reference", {38, 47, 96, 40}, {38, 47, 96, 40}},
+    {"tcsource", {38, 88, 96, 35}, {38, 88, 96, 35}},
+    {"vidrate1", {147, 88, 96, 40}, {147, 88, 96, 40}},
+    {"tcgstd", {147, 47, 96, 40}, {147, 47, 96, 40}},
+    {"gpio", {256, 47, 96, 40}, {256, 47, 96, 40}},
+    {"statkod", {256, 88, 96, 40}, {256, 88, 96, 40}},
+    {"TextArea1", {20, 42, 614, 415}, {20, 42, 714, 515}},
+    {"BevelButton1", {535, 233, 91, 25}, {635, 333, 91, 25}},
+    {"kmark", {493, 442, 120, 22}, {493, 542, 120, 22}},
+    {"krefresh", {381, 41, 96, 22}, {381, 41, 96, 22}},
+    {"kltc", {381, 71, 96, 22}, {381, 71, 96, 22}},
+    {"ktod", {381, 106, 95, 22}, {381, 106, 95, 22}},
+    {"TextArea2", {27, 272, 599, 183}, {27, 272, 699, 283}},
+    {"GroupBox1", {504, 28, 119, 106}, {504, 28, 119, 106}},
+    {"rbnew0", {516, 47, 93, 20}, {516, 47, 93, 20}},
+    {"rbnew1", {516, 72, 75, 20}, {516, 72, 75, 20}},
+    {"rbnew2", {516, 98, 101, 20}, {516, 98, 101, 20}},
+    {"led0", {124, 233, 25, 25}, {124, 233, 125, 25}},
+    {"led1", {159, 233, 25, 25}, {159, 233, 125, 25}},
+    {"led2", {195, 233, 25, 25}, {195, 233, 125, 25}},
+    {"led3", {231, 233, 25, 25}, {231, 233, 125, 25}},
+    {"led4", {267, 233, 25, 25}, {267, 233, 125, 25}},
+    {"led5", {303, 233, 25, 25}, {303, 233, 125, 25}},
+    {"led6", {339, 233, 25, 25}, {339, 233, 125, 25}},
+    {"led7", {375, 233, 25, 25}, {375, 233, 125, 25}},
+    {"qxrecord", {32, 234, 188, 20}, {32, 234, 188, 20}},
+    {"qxauto", {237, 225, 132, 41}, {237, 225, 132, 41}},
+    {"ksave", {214, 442, 97, 22}, {214, 442, 97, 22}},
+    {"GroupBox4", {371, 220, 186, 46}, {371, 220, 186, 46}},
+    {"tproject", {378, 240, 173, 22}, {378, 240, 173, 22}},
+    {"Label5", {124, 231, 27, 27}, {124, 231, 27, 27}},
+    {"Label6", {375, 234, 26, 22}, {375, 234, 26, 22}},
+    {"TCbox", {329, 480, 117, 26}, {329, 580, 117, 26}},
+    {"tcstd", {429, 483, 17, 20}, {529, 583, 17, 20}},
+    {"tcpoz", {332, 480, 88, 25}, {432, 580, 88, 25}},
+    {"showmidi", {463, 480, 178, 25}, {563, 580, 178, 25}},
+    {"Label4", {209, 482, 111, 20}, {209, 582, 111, 20}},
+    {"krecord", {8, 480, 141, 26}, {8, 580, 141, 26}},
+};
+
+void MainLayout::expectPlacements(QRect Placement::*which) const {
+    for (const Placement& p : kPlacements) {
+        SCOPED_TRACE(p.name);
+        QWidget* w = control(p.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->geometry(), p.*which);
+    }
+}
+
+} // namespace
+
+TEST_F(MainLayout, ControlsSitAtTheirPlacesAndFollowTheirAnchorsWhenTheWindowGrows) {
+    ASSERT_EQ(main->content()->size(), QSize(653, 512));
+    expectPlacements(&Placement::atOpen);
+
+    ASSERT_TRUE(resizeContent({753, 612}));
+    expectPlacements(&Placement::grown);
+}
+
+TEST_F(MainLayout, ShrinkingToTheSmallestSizeAndBackRestoresTheLayout) {
+    EXPECT_TRUE(resizeContent({10, 10}, {64, 64}));
+    for (const Placement& p : kPlacements) {
+        SCOPED_TRACE(p.name);
+        EXPECT_GE(control(p.name)->width(), 0);
+        EXPECT_GE(control(p.name)->height(), 0);
+    }
+
+    ASSERT_TRUE(resizeContent({653, 512}));
+    expectPlacements(&Placement::atOpen);
+}
+
+TEST_F(MainLayout, AMenuBarDoesNotTakeRoomFromTheContent) {
+    auto* bar = new QMenuBar;
+    bar->addMenu(QStringLiteral("File"));
+    main->attachMenuBar(bar);
+    EXPECT_GT(main->height(), 512);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main->content()->size() == QSize(653, 512); }));
+    EXPECT_EQ(control("TabPanel1")->geometry(), QRect(8, 4, 633, 468));
+    EXPECT_EQ(control("krecord")->geometry(), QRect(8, 480, 141, 26));
+}
+
+TEST_F(MainLayout, WindowHasCloseAndMinimiseButNoMaximiseBox) {
+    const Qt::WindowFlags flags = main->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(main->isFullScreen());
+    EXPECT_EQ(main->content()->maximumSize(), QSize(32000, 32000));
+}
+
+// Later controls lie above earlier ones, so the order is the stacking order.
+TEST_F(MainLayout, ControlsAreCreatedInTheirOrder) {
+    const QStringList expected = {
+        "TabPanel1", "Label1",  "knew",       "Kmake",     "kmakesave", "capturedata",  "Label3",
+        "kgen2tod",  "edllist", "cameraname", "Label2",    "masterbox", "reference",    "tcsource",
+        "vidrate1",  "tcgstd",  "gpio",       "statkod",   "TextArea1", "BevelButton1", "kmark",
+        "krefresh",  "kltc",    "ktod",       "TextArea2", "GroupBox1", "rbnew0",       "rbnew1",
+        "rbnew2",    "led0",    "led1",       "led2",      "led3",      "led4",         "led5",
+        "led6",      "led7",    "qxrecord",   "qxauto",    "ksave",     "GroupBox4",    "tproject",
+        "Label5",    "Label6",  "TCbox",      "tcstd",     "tcpoz",     "showmidi",     "Label4",
+        "krecord",
+    };
+    QStringList created;
+    for (QObject* child : main->content()->children()) {
+        if (child->isWidgetType() && !child->objectName().isEmpty())
+            created << child->objectName();
+    }
+    EXPECT_EQ(created, expected);
+
+    const struct {
+        const char* top;
+        QPoint at;
+    } above[] = {
+        {"Label5", {136, 245}}, // over led 0
+        {"Label6", {387, 245}}, // over led 7
+        {"tcpoz", {370, 492}},  // on the rectangle
+        {"tcstd", {437, 493}},
+    };
+    for (const auto& a : above) {
+        SCOPED_TRACE(a.top);
+        EXPECT_EQ(main->content()->childAt(a.at), control(a.top));
+    }
+}
+
+TEST_F(MainLayout, TheLedsStayAboveTheGrowingCaptureList) {
+    ASSERT_TRUE(resizeContent({653, 612}));
+    ASSERT_EQ(main->capturedata()->geometry().bottom(), 325);
+    EXPECT_EQ(main->content()->childAt(QPoint(172, 245)), main->led(1));
+}
+
+TEST_F(MainLayout, OnlyTheSelectedPageShowsItsControls) {
+    QTabWidget* tabs = main->TabPanel1();
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(0), "Kestrane");
+    EXPECT_EQ(tabs->tabText(1), "Config");
+    EXPECT_EQ(tabs->tabText(2), "Help");
+
+    const struct {
+        int page;
+        const char* shown;
+        const char* hidden;
+    } cases[] = {
+        {0, "capturedata", "krefresh"}, {0, "led3", "TextArea1"}, {1, "krefresh", "capturedata"},
+        {1, "tproject", "TextArea1"},   {1, "reference", "led3"}, {2, "TextArea1", "TextArea2"},
+        {2, "TextArea1", "knew"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page << " " << c.shown);
+        tabs->setCurrentIndex(c.page);
+        EXPECT_TRUE(control(c.shown)->isVisible());
+        EXPECT_FALSE(control(c.hidden)->isVisible());
+        for (const char* strip : {"TCbox", "tcpoz", "tcstd", "showmidi", "Label4", "krecord"})
+            EXPECT_TRUE(control(strip)->isVisible()) << strip;
+    }
+}
+
+TEST_F(MainLayout, AtOpenTheCapturePageIsShownWithItsFirstState) {
+    EXPECT_EQ(main->TabPanel1()->currentIndex(), 0);
+    EXPECT_FALSE(main->ksave()->isEnabled());
+    EXPECT_EQ(main->tcpoz()->text(), "00:00:00:00");
+    EXPECT_EQ(main->tcstd()->text(), "P");
+    EXPECT_TRUE(main->tcpoz()->font().bold());
+    EXPECT_EQ(QFontInfo(main->tcpoz()->font()).pixelSize(), 14);
+    EXPECT_LE(QFontMetrics(main->tcpoz()->font()).horizontalAdvance("00:00:00:00"), 88)
+        << "the timecode is cut off";
+    EXPECT_EQ(main->capturedata()->rowCount(), 0);
+    EXPECT_EQ(main->edllist()->model()->rowCount(), 0);
+    EXPECT_EQ(main->TCbox()->fillColor(), QColor(0x80, 0xFF, 0x00));
+    for (int i = 0; i < Main::kLedCount; ++i) {
+        EXPECT_EQ(main->led(i)->fillColor(), QColor(Qt::white)) << i;
+        EXPECT_EQ(main->led(i)->litcolor, QColor(0x00, 0xFF, 0x00)) << i;
+    }
+    for (int i = 0; i < Main::kRbnewCount; ++i)
+        EXPECT_FALSE(main->rbnew(i)->isChecked()) << i;
+    EXPECT_FALSE(main->qxrecord()->isChecked());
+    EXPECT_FALSE(main->qxauto()->isChecked());
+    EXPECT_TRUE(main->Timer1()->isActive());
+    EXPECT_EQ(main->Timer1()->interval(), 100);
+    EXPECT_FALSE(main->Timer1()->isSingleShot());
+}
+
+TEST_F(MainLayout, CaptionsAndHelpTagsAreWrittenAsTheProgramShowsThem) {
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* tip;
+    } cases[] = {
+        {"knew", "New",
+         "Clear Captured Data and EDL, send command specified on Config page to R7GPX"},
+        {"kmark", "Mark - space bar", "Add a mark number to current GPO event "},
+        {"kgen2tod", "ToD->R7GPX", "Send Computer time to R7GPX"},
+        {"BevelButton1", "Conform", "Define Recorder start time"},
+        {"ksave", "Save EDL", ""},
+        {"ktod", "Time of Day", ""},
+        {"capturedata", "", "The Comment can be edited at eny time"},
+        {"tcpoz", "00:00:00:00", "Reader Timrcode"},
+        {"tcstd", "P", "Reader Standard"},
+        {"Label1", "Captured Data", "Raw data from R7GPX"},
+        {"Label4", "Timecode + Std", ""},
+        {"rbnew2", "Time of day", ""},
+        {"qxauto", "Make and Save on Record Stop", ""},
+        {"GroupBox1", "New Command", ""},
+        {"GroupBox4", "Project Name", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* w = control(c.name);
+        ASSERT_NE(w, nullptr);
+        QString caption;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            caption = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            caption = l->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            caption = g->title();
+        EXPECT_EQ(caption, QString::fromLatin1(c.caption));
+        EXPECT_EQ(w->toolTip(), QString::fromLatin1(c.tip));
+    }
+    // The push keys keep the layout's caption until their own open replaces it.
+    EXPECT_EQ(main->showmidi()->litcolor, QColor(0x80, 0xFF, 0x80));
+    EXPECT_EQ(main->krecord()->litcolor, QColor(0x80, 0xFF, 0x80));
+    EXPECT_EQ(main->showmidi()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(main->knew()->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(MainLayout, HelpTextsReadLineByLine) {
+    const QStringList help = {
+        "The Kestrane collects the raw data from the R7GPX - Selected camera's, reader timecode "
+        "and time of day timecode. ",
+        "",
+        "Two versions of the R7GPX are available, one with 8 GPI inputs and 8 GPO outputs, the "
+        "othet with 16 GPI inputs and no GPO outputs.",
+        "",
+        "Once the data has been collected can be converted to an EDL where the playback timecode "
+        "is the reader timecode and the record timecode is the time of day timecode. ",
+        "",
+        "Time of day is sent to the R7GPX from the computer clock whenever the [ToD-> R7GPX] or "
+        "the [New] key is depressed. It is then incremented every frame from the video input.",
+        "",
+        "The [Mark - Space Bar] key or space bar is used to add a Mark to the current GPO this "
+        "will then appear in the EDL. Use to mark specific events that you are interested in. The "
+        "comment column of the Capture Data list can be edited once finished to add more "
+        "information that will be added as a comment to the EDL List.",
+        "",
+        "The [Conform] key can be used to change the recorder timecode start time before "
+        "generating the EDL.",
+        "   ",
+    };
+    const QStringList config = {
+        "R7GPX Configuration Page",
+        "",
+        "The [Refresh] reads the current configuration of the R7GPX",
+        "",
+        "The [LTC] Key sets the Record Timecode to the LTC Reader timecode - This works with both "
+        "early and new software in the R7GPX",
+        "",
+        "The [Time of Day] key sets the Record timecode to be Time of Day - This will only work on "
+        "R7GPx s/w after February 2018",
+        "",
+        "The 'New command' determines the command sent to the R7GPX when the [New] key is "
+        "depressed ",
+        "",
+        "GPIO 8 = Remote Record",
+        "GPI 8 can be used as a remote record input from a momentary Switch, GPO 8 is used as a "
+        "Record Tally",
+        "",
+        "Make asnd Save On Record Stop",
+        " When enabled every time record stops the Kestrane will build an edl list and save it to "
+        "disk. The file name will include the Project Name, Date and Time. The file will be saved "
+        "in the last selected directory, use the save key to define this. ",
+        "", // after the line break that ends the last line
+    };
+    EXPECT_EQ(main->TextArea1()->toPlainText().split('\n'), help);
+    EXPECT_EQ(main->TextArea2()->toPlainText().split('\n'), config);
+    EXPECT_TRUE(main->TextArea1()->font().italic());
+    EXPECT_FALSE(main->TextArea2()->isReadOnly());
+}
+
+TEST_F(MainLayout, ArrayAccessorsRefuseIndicesOutsideTheArray) {
+    for (int bad : {-1, 8, 100})
+        EXPECT_THROW(main->led(bad), kestrane::OutOfBounds) << bad;
+    for (int bad : {-1, 3})
+        EXPECT_THROW(main->rbnew(bad), kestrane::OutOfBounds) << bad;
+    EXPECT_EQ(main->led(7), control("led7"));
+    EXPECT_EQ(main->rbnew(0), control("rbnew0"));
+}
+
+TEST_F(MainLayout, ThereIsOneMainWindowUntilItIsDestroyed) {
+    EXPECT_EQ(Main::instance(), main);
+    EXPECT_TRUE(main->isVisible());
+    Main::destroyInstance();
+    Main* next = Main::instance();
+    EXPECT_NE(next, nullptr);
+    EXPECT_EQ(next->content()->size(), QSize(653, 512));
+}
