@@ -10,10 +10,10 @@
 #include "EventList.h"
 #include "MidiBackend.h"
 #include "MidiLoss.h"
-#include "MidiWindowHost.h"
 #include "TestSupport.h"
 #include "VirtualMidi.h"
 #include "midiio.h"
+#include "midisr_host.h"
 #include "midisr_state.h"
 #include "qxkey.h"
 
@@ -21,8 +21,14 @@ namespace kestrane::test {
 
 // The protocol's host with the real MIDI window behind it and nothing behind
 // the main window's side.
-class WindowOnlyHost : public MidiWindowHost {
+class WindowOnlyHost : public midisr::Host {
 public:
+    void insertInputLine(const QString& line) override {
+        midiio::instance()->insertInputLine(line);
+    }
+    bool inputListVisible() const override { return midiio::instance()->inputListVisible(); }
+    bool fvisible() const override { return midiio::instance()->fvisible(); }
+    void outlong(ByteBlock block) override { midiio::instance()->outlong(std::move(block)); }
     void addgpo(const QString&, const QString&, const QString&) override {}
     void updconf() override {}
     void dispstd(int) override {}
