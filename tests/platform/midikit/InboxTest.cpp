@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "MidiLoss.h"
+#include "detail/Inbox.h"
+
+using kestrane::midikit::DataLost;
+using kestrane::midikit::EventsLost;
+using kestrane::midikit::detail::Inbox;
+
+namespace {
+
+TEST(Inbox, WakesOnceUntilDrainedAndDropsWhatDoesNotFitCountingIt) {
+    kestrane::midikit::resetLostCounters();
+    int wakes = 0;
+    Inbox inbox([&] { ++wakes; }, 3, 100);
+    const std::uint8_t clock[] = {0xF8};
+    const std::uint8_t sysex[] = {0xF0, 0x01, 0xF7};
+    inbox.push(0, clock, 1);
+    inbox.push(0, clock, 1);
+    EXPECT_EQ(wakes, 1);
+    inbox.push(1, sysex, 3);
+    inbox.push(0, clock, 1); // a fourth message: over the count limit
+    inbox.push(1, sysex, 3);
+    EXPECT_EQ(EventsLost(), 1);
+    EXPECT_EQ(DataLost(), 1);
+
+    auto taken = inbox.takeAll();
+    ASSERT_EQ(taken.size(), 3u);
+    EXPECT_EQ(taken[2].feed, 1);
+    EXPECT_EQ(taken[2].bytes, std::vector<std::uint8_t>(sysex, sysex + 3));
+    EXPECT_TRUE(inbox.takeAll().empty());
+
+    inbox.push(0, clock, 1);
+    EXPECT_EQ(wakes, 2);
+    inbox.detach();
+    inbox.takeAll();
+    inbox.push(0, clock, 1);
+    EXPECT_EQ(wakes, 2);
+}
+
+TEST(Inbox, ByteLimitDropsALongMessageButTakesShortOnes) {
+    kestrane::midikit::resetLostCounters();
+    Inbox inbox([] {}, 100, 10);
+    std::vector<std::uint8_t> big(11, 0x01);
+    big.front() = 0xF0;
+    inbox.push(0, big.data(), big.size());
+    const std::uint8_t note[] = {0x90, 0x40, 0x7F};
+    inbox.push(0, note, 3);
+    inbox.push(0, nullptr, 0); // an empty message is nothing, not a loss
+    EXPECT_EQ(DataLost(), 1);
+    EXPECT_EQ(EventsLost(), 0);
+    EXPECT_EQ(inbox.takeAll().size(), 1u);
+}
+
+} // namespace
