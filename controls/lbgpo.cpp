@@ -28,8 +28,9 @@ lbgpo::lbgpo(QWidget* parent) : QTableView(parent), model_(new CaptureListModel(
 
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked |
-                    QAbstractItemView::EditKeyPressed);
+    // A click on a comment cell opens it for typing; the other cells are not editable.
+    setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
 }
 
 void lbgpo::putrow(const QString& line) {

@@ -134,13 +134,11 @@ TEST(CaptureList, TheOperatorTypesACommentIntoItsCell) {
     list.putrow("0,0001,10:00:00:00,10:00:01:00,");
     list.putrow("1,0002,10:00:05:00,10:00:06:00,Mark 1");
 
-    // A double click as the platform delivers it: a click, then the double click.
-    auto doubleClick = [&](int row, int col) {
-        const QPoint at = list.visualRect(list.model()->index(row, col)).center();
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+    auto click = [&](int row, int col) {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualRect(list.model()->index(row, col)).center());
     };
-    doubleClick(1, 4);
+    click(1, 4);
     auto* editor = list.viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
@@ -150,7 +148,8 @@ TEST(CaptureList, TheOperatorTypesACommentIntoItsCell) {
     EXPECT_EQ(list.getrow(1), "1,0002,10:00:05:00,10:00:06:00,hello, world");
     EXPECT_EQ(list.getrow(0), "0,0001,10:00:00:00,10:00:01:00,");
 
-    doubleClick(0, 0);
+    click(0, 0);
+    click(0, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(list.viewport()->findChild<QLineEdit*>(), nullptr) << "the item cell opens no editor";
 }
