@@ -197,6 +197,38 @@ TEST_F(MainLayout, ControlsAreCreatedInTheirOrder) {
     }
 }
 
+// The bevel buttons and the push keys never take the focus; the rest take it
+// in the order they were made.
+TEST_F(MainLayout, KeyboardFocusMovesInCreationOrder) {
+    const QStringList expected = {
+        "TabPanel1", "capturedata", "edllist", "cameraname", "reference", "tcsource",
+        "vidrate1",  "tcgstd",      "gpio",    "statkod",    "TextArea1", "TextArea2",
+        "rbnew0",    "rbnew1",      "rbnew2",  "qxrecord",   "qxauto",    "tproject",
+    };
+    QStringList order;
+    QWidget* w = main->content();
+    do {
+        w = w->nextInFocusChain();
+        if (!(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        QWidget* control = w;
+        while (control->parentWidget() && control->parentWidget() != main->content())
+            control = control->parentWidget();
+        if (control->parentWidget() == main->content() &&
+            (order.isEmpty() || order.last() != control->objectName()))
+            order << control->objectName();
+    } while (w != main->content());
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(MainLayout, TheNewCommandButtonsExcludeEachOther) {
+    main->rbnew(1)->click();
+    main->rbnew(2)->click();
+    EXPECT_FALSE(main->rbnew(1)->isChecked());
+    EXPECT_TRUE(main->rbnew(2)->isChecked());
+    EXPECT_FALSE(main->qxrecord()->isChecked()) << "a check box is not one of them";
+}
+
 TEST_F(MainLayout, TheLedsStayAboveTheGrowingCaptureList) {
     ASSERT_TRUE(resizeContent({653, 612}));
     ASSERT_EQ(main->capturedata()->geometry().bottom(), 325);
