@@ -10,24 +10,24 @@ namespace kestrane::ui {
 // A file-type filter for the save and open dialogs: the dialog offers the
 // documents whose names end with `extension`.
 struct FileFilter {
-    QString name;      // "GPO"
-    QString extension; // ".gpo"
+    QString name{};      // "GPO"
+    QString extension{}; // ".gpo"
 };
 
 struct SaveRequest {
-    QString folder;        // starting folder; empty for the documents folder
-    QString suggestedName; // the name offered in the dialog
-    QString title;
-    QString prompt;
-    FileFilter filter;
+    QString folder{};        // starting folder; empty for the documents folder
+    QString suggestedName{}; // the name offered in the dialog
+    QString title{};
+    QString prompt{};
+    FileFilter filter{};
 };
 
 struct OpenRequest {
-    QString folder;
-    QString suggestedName;
-    QString title;
-    QString prompt;
-    FileFilter filter;
+    QString folder{};
+    QString suggestedName{};
+    QString title{};
+    QString prompt{};
+    FileFilter filter{};
 };
 
 // What the program takes from the desktop framework, behind one interface so
