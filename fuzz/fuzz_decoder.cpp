@@ -1,0 +1,64 @@
+// Received MIDI is outside input: any packet sequence must leave the decoder
+// with an error it reports, never a fault or a write past a buffer.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include <QByteArray>
+
+#include "ByteBlock.h"
+#include "FakeProtocolHost.h"
+#include "midisr_decode.h"
+#include "midisr_state.h"
+
+namespace {
+
+void require(bool ok) {
+    if (!ok)
+        std::abort();
+}
+
+void checkState() {
+    const midisr::State& s = midisr::state();
+    require(s.sysxlen >= 0 && s.sysxlen <= 64);
+    require(s.sysxmb.size() == 64);
+    require(s.Uconfig.size() == 257 && s.iconfig.size() == 33 && s.mconfig.size() == 33);
+    require(s.qfstd >= 0 && s.qfstd <= 3);
+    require(s.qfh >= 0 && s.qfh <= 0x1F + 0x0F && s.qff >= 0 && s.qff <= 0xFF);
+}
+
+} // namespace
+
+// Input: a flags byte (list visible, window shown), then packets, each led by
+// one byte: its low five bits + 1 are the packet's length, bit 7 sends it as a
+// text message to parsemidistr instead of a packet to parsemidimb3.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    kestrane::test::FakeProtocolHost host;
+    host.listVisible = data[0] & 1;
+    host.shown = data[0] & 2;
+    host.tcpoz = QStringLiteral("00:00:00:00");
+
+    std::size_t pos = 1;
+    while (pos < size) {
+        const std::uint8_t lead = data[pos++];
+        const std::size_t length = std::min<std::size_t>((lead & 0x1F) + 1u, size - pos);
+        try {
+            if (lead & 0x80) {
+                midisr::parsemidistr(
+                    QByteArray(reinterpret_cast<const char*>(data + pos), qsizetype(length)));
+            } else {
+                kestrane::ByteBlock packet(data + pos, length);
+                midisr::parsemidimb3(packet);
+            }
+        } catch (const kestrane::OutOfBounds&) {
+            // the application's error policy reports it; decoding goes on
+        }
+        pos += length;
+        checkState();
+        // decoding never sends
+        require(host.sent.empty());
+    }
+    return 0;
+}
