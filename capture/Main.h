@@ -2,8 +2,10 @@
 
 #include <QMainWindow>
 #include <QSize>
+#include <QString>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 class QCheckBox;
@@ -48,6 +50,13 @@ public:
     static constexpr QSize kMaximumContentSize{32000, 32000};
     static constexpr int kLedCount = 8;
     static constexpr int kRbnewCount = 3;
+
+    // Number of the last mark given.
+    std::int32_t fmark = 0;
+    // The New Command choice.
+    std::int32_t fnewcmd = 0;
+    // Folder of the last saved EDL, ending with the path separator.
+    QString fpath;
 
     // Takes over the menu bar and keeps the content area at the size it had,
     // so the menu bar does not eat into the layout.
