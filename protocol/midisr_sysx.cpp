@@ -22,8 +22,14 @@ std::uint8_t p(const kestrane::ByteBlock& block, int k) {
 // The unit's timecodes are packed BCD, so their hexadecimal digits are the
 // decimal digits; nothing is masked.
 QString bcdTimecode(const kestrane::ByteBlock& block, int first) {
-    return qxsr::byte2hex(p(block, first)) + u':' + qxsr::byte2hex(p(block, first + 1)) + u':' +
-           qxsr::byte2hex(p(block, first + 2)) + u':' + qxsr::byte2hex(p(block, first + 3));
+    QString text;
+    text.reserve(11);
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0)
+            text += u':';
+        text += qxsr::byte2hex(p(block, first + i));
+    }
+    return text;
 }
 
 // Values of consecutive addresses from the start address p(0) on. An address
@@ -150,8 +156,10 @@ void universalRealTime(const kestrane::ByteBlock& block, const QString& head) {
 
 void parsesysx(kestrane::ByteBlock& block, int count) {
     Host& h = host();
+    // The head only ever appears in a line written while the window is marked
+    // shown; it is not built for nothing on every report.
     QString head;
-    if (h.inputListVisible())
+    if (h.inputListVisible() && h.fvisible())
         head = QStringLiteral("parsesysx: ") + qxsr::mb2hex(block, count);
 
     switch (block.at(1)) {
