@@ -246,3 +246,25 @@ TEST(Parsemidistr, AWholeMessageGivenAsText) {
     EXPECT_EQ(host.lines.size(), 1);
     EXPECT_EQ(midisr::state().sysxlen, 0);
 }
+
+TEST(Reassembly, ANewStartPacketEndsAMessageBeingDropped) {
+    const struct {
+        const char* name;
+        void (*abandon)();
+    } cases[] = {
+        {"decoded from its first packet, its F7 never came", [] { packet("F0 7E 7F 21 00"); }},
+        {"outgrew the buffer, its F7 never came",
+         [] {
+             packet("F0 43");
+             ByteBlock dump(70);
+             midisr::parsemidimb3(dump);
+         }},
+    };
+    for (const auto& c : cases) {
+        FakeProtocolHost host;
+        c.abandon();
+        packet("F0 7E 7F");
+        packet("2F 06 01 40 10 00 00 05 20 F7");
+        EXPECT_EQ(host.gpo, std::vector<FakeProtocolHost::Gpo>{report6}) << c.name;
+    }
+}
