@@ -185,8 +185,13 @@ bool setsysstd(int n) {
     return false;
 }
 
+namespace {
+constexpr char16_t hexDigits[] = u"0123456789ABCDEF";
+} // namespace
+
 QString byte2hex(std::uint8_t b) {
-    return QString::number(b, 16).toUpper().rightJustified(2, u'0');
+    const QChar digits[2] = {QChar(hexDigits[b >> 4]), QChar(hexDigits[b & 0x0F])};
+    return QString(digits, 2);
 }
 
 QString mb2hex(const kestrane::ByteBlock& block, int n) {
@@ -194,8 +199,11 @@ QString mb2hex(const kestrane::ByteBlock& block, int n) {
     if (n <= 0)
         return text;
     text.reserve(3 * qsizetype(std::min(n, block.size())));
+    // Built in place: log lines are written for every message while the MIDI window is shown.
     for (int i = 0; i < n; ++i) {
-        text += byte2hex(block.at(i));
+        const std::uint8_t b = block.at(i);
+        text += QChar(hexDigits[b >> 4]);
+        text += QChar(hexDigits[b & 0x0F]);
         text += u' ';
     }
     return text;
