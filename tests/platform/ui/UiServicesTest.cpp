@@ -172,12 +172,15 @@ DialogSeen closeDialog(QWidget* w, const QString& typeName) {
     seen.directory = QDir::cleanPath(dialog->directory().absolutePath());
     seen.filters = dialog->nameFilters();
     seen.label = dialog->labelText(QFileDialog::FileName);
-    if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit"))
+    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+    if (edit)
         seen.fileName = edit->text();
     if (typeName.isEmpty()) {
         dialog->reject();
     } else {
-        dialog->selectFile(typeName);
+        // As the operator types it.
+        if (edit)
+            edit->setText(typeName);
         QMetaObject::invokeMethod(dialog, "accept");
     }
     return seen;
