@@ -69,16 +69,15 @@ TEST_F(KitOverJack, ListsShowTheUnitsPortsAndNoneOfOurOwn) {
     // The kit's own JACK ports, opened here, are not endpoints to choose from.
     listenToUnit();
     ASSERT_EQ(send({0xF8}), 0);
+    // Other test processes on the same server may have ports of their own.
+    const QString ours = QStringLiteral("CoreMIDI-%1").arg(QCoreApplication::applicationPid());
     const int sources = client->NumberOfSources();
     for (int i = 0; i < sources; ++i)
-        EXPECT_FALSE(client->GetSource(i)
-                         ->StringProperty(kMIDIPropertyModel)
-                         ->startsWith(QStringLiteral("CoreMIDI")));
+        EXPECT_FALSE(client->GetSource(i)->StringProperty(kMIDIPropertyModel)->startsWith(ours));
     const int destinations = client->NumberOfDestinations();
     for (int i = 0; i < destinations; ++i)
-        EXPECT_FALSE(client->GetDestination(i)
-                         ->StringProperty(kMIDIPropertyModel)
-                         ->startsWith(QStringLiteral("CoreMIDI")));
+        EXPECT_FALSE(
+            client->GetDestination(i)->StringProperty(kMIDIPropertyModel)->startsWith(ours));
 }
 
 TEST_F(KitOverJack, MessagesSentArriveAtTheUnitByteForByte) {
@@ -96,7 +95,7 @@ TEST_F(KitOverJack, MessagesSentArriveAtTheUnitByteForByte) {
     messages.push_back(longSysex);
     for (const Bytes& m : messages)
         ASSERT_EQ(send(m), 0);
-    ASSERT_TRUE(unit->waitForReceived(messages.size(), std::chrono::seconds(5)));
+    unit->waitForReceived(messages.size(), std::chrono::seconds(5));
     EXPECT_EQ(unit->received(), messages);
 }
 

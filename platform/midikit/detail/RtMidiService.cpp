@@ -1,8 +1,10 @@
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <mutex>
 #include <set>
+#include <thread>
 #include <tuple>
 
 #include <QCoreApplication>
@@ -87,6 +89,41 @@ int indexOf(RtMidi& midi, const QString& address) {
     return -1;
 }
 
+// RtMidi opens ports by index, and another program may add or remove ports
+// between our look-up and the open, which would connect us to a stranger or
+// to nothing. The index is read again after the open; a port that moved is
+// opened again. Warnings while listing only mean the list changed meanwhile.
+int openByAddress(RtMidi& midi, RtMidi::Api api, ErrorSink& sink, const QString& address,
+                  const QString& portName) {
+    // A JACK connection takes effect at the start of a later period; what is
+    // sent before that is lost. A few periods of the usual sizes are waited
+    // out here, once per open, so that a message sent right after opening
+    // arrives.
+    const auto settle = [api] {
+        if (api == RtMidi::UNIX_JACK)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    };
+    int code = kMidiErrorEndpointGone;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const int index = indexOf(midi, address);
+        if (index < 0)
+            continue;
+        sink.clear();
+        midi.openPort(static_cast<unsigned int>(index), portName.toStdString());
+        const bool opened = !sink.failed();
+        code = opened ? kMidiNoError : sink.code();
+        if (opened &&
+            QString::fromStdString(midi.getPortName(static_cast<unsigned int>(index))) == address) {
+            settle();
+            return kMidiNoError;
+        }
+        midi.closePort();
+        code = opened ? kMidiErrorEndpointGone : code;
+    }
+    sink.clear();
+    return code;
+}
+
 class RtMidiFeed : public Feed {
 public:
     RtMidiFeed(std::shared_ptr<Inbox> inbox, int feed) : inbox_(std::move(inbox)), feed_(feed) {}
@@ -109,20 +146,14 @@ public:
             return kMidiErrorService;
         }
         in_->setErrorCallback(&ErrorSink::report, &sink_);
-        const int index = indexOf(*in_, address);
-        if (sink_.failed())
-            return sink_.code();
-        if (index < 0)
-            return kMidiErrorEndpointGone;
         // The unit speaks in system-exclusive messages and time code: nothing
         // may be filtered.
         in_->ignoreTypes(false, false, false);
         in_->setCallback(&RtMidiFeed::onMessage, this);
-        in_->openPort(static_cast<unsigned int>(index), portName.toStdString());
-        if (sink_.failed())
-            return sink_.code();
-        sink_.running = true;
-        return kMidiNoError;
+        const int code = openByAddress(*in_, api, sink_, address, portName);
+        if (code == kMidiNoError)
+            sink_.running = true;
+        return code;
     }
 
 private:
@@ -154,13 +185,7 @@ public:
             return kMidiErrorService;
         }
         out_->setErrorCallback(&ErrorSink::report, &sink_);
-        const int index = indexOf(*out_, address);
-        if (sink_.failed())
-            return sink_.code();
-        if (index < 0)
-            return kMidiErrorEndpointGone;
-        out_->openPort(static_cast<unsigned int>(index), portName.toStdString());
-        return sink_.code();
+        return openByAddress(*out_, api, sink_, address, portName);
     }
 
     int send(const std::uint8_t* data, std::size_t size) override {
@@ -236,28 +261,28 @@ public:
     }
 
 private:
-    // One input and one output object per service that answered, kept for
-    // listing its ports.
+    // A service that answered when the client was made. Its ports are listed
+    // through short-lived RtMidi objects: on JACK every RtMidi object is an
+    // active client that the server must run each period, and idle ones only
+    // make the server late for everyone.
     struct Lister {
         RtMidi::Api api = RtMidi::UNSPECIFIED;
-        ErrorSink sink;
-        std::unique_ptr<RtMidiIn> in;
-        std::unique_ptr<RtMidiOut> out;
 
         bool open(RtMidi::Api which, const QString& client) {
             api = which;
+            ErrorSink sink;
             try {
-                in = std::make_unique<RtMidiIn>(api, client.toStdString());
-                out = std::make_unique<RtMidiOut>(api, client.toStdString());
+                RtMidiIn in(api, client.toStdString());
+                RtMidiOut out(api, client.toStdString());
+                in.setErrorCallback(&ErrorSink::report, &sink);
+                out.setErrorCallback(&ErrorSink::report, &sink);
+                // JACK only warns when its server is not there; a count makes
+                // it try once more and tell us.
+                in.getPortCount();
+                out.getPortCount();
             } catch (const RtMidiError&) {
                 return false;
             }
-            in->setErrorCallback(&ErrorSink::report, &sink);
-            out->setErrorCallback(&ErrorSink::report, &sink);
-            // JACK only warns when its server is not there; a count makes it
-            // try once more and tell us.
-            in->getPortCount();
-            out->getPortCount();
             return !sink.failed();
         }
     };
@@ -265,12 +290,22 @@ private:
     int list(ObjectKind kind, std::vector<ObjectDesc>& out) {
         out.clear();
         for (const auto& lister : apis_) {
-            RtMidi& midi = kind == ObjectKind::Source ? static_cast<RtMidi&>(*lister->in)
-                                                      : static_cast<RtMidi&>(*lister->out);
-            lister->sink.clear();
-            const unsigned int n = midi.getPortCount();
+            std::unique_ptr<RtMidiIn> in;
+            std::unique_ptr<RtMidiOut> outObject;
+            ErrorSink sink;
+            try {
+                if (kind == ObjectKind::Source)
+                    in = std::make_unique<RtMidiIn>(lister->api, client_.toStdString());
+                else
+                    outObject = std::make_unique<RtMidiOut>(lister->api, client_.toStdString());
+            } catch (const RtMidiError&) {
+                continue;
+            }
+            RtMidi* midi = in ? static_cast<RtMidi*>(in.get()) : outObject.get();
+            midi->setErrorCallback(&ErrorSink::report, &sink);
+            const unsigned int n = midi->getPortCount();
             for (unsigned int i = 0; i < n; ++i) {
-                const QString address = QString::fromStdString(midi.getPortName(i));
+                const QString address = QString::fromStdString(midi->getPortName(i));
                 // A port gone between the count and the name has an empty name.
                 if (address.isEmpty())
                     continue;

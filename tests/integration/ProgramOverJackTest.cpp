@@ -1,0 +1,146 @@
+#include <QComboBox>
+#include <QPushButton>
+
+#include "EventList.h"
+#include "JackFixture.h"
+#include "TestSupport.h"
+#include "config.h"
+#include "midiio.h"
+#include "midisr_commands.h"
+#include "midisr_host.h"
+#include "midisr_state.h"
+#include "qxkey.h"
+
+namespace kestrane::test {
+namespace {
+
+// The real MIDI window, with the main window's side of the protocol recorded.
+class RecordingHost : public midisr::Host {
+public:
+    struct Capture {
+        QString camera, reader, tod;
+        friend bool operator==(const Capture&, const Capture&) = default;
+    };
+
+    void insertInputLine(const QString& line) override {
+        midiio::instance()->insertInputLine(line);
+    }
+    bool inputListVisible() const override { return midiio::instance()->inputListVisible(); }
+    bool fvisible() const override { return midiio::instance()->fvisible(); }
+    void outlong(ByteBlock block) override { midiio::instance()->outlong(std::move(block)); }
+    void addgpo(const QString& camera, const QString& reader, const QString& tod) override {
+        captures.push_back({camera, reader, tod});
+    }
+    void updconf() override { ++updates; }
+    void dispstd(int) override {}
+    QString tcpozCaption() const override { return {}; }
+    void setTcpozCaption(const QString&) override {}
+
+    std::vector<Capture> captures;
+    int updates = 0;
+};
+
+class ProgramOverJack : public JackFixture {
+protected:
+    void SetUp() override {
+        JackFixture::SetUp();
+        if (!unit)
+            return;
+        midisr::reset();
+        midisr::setHost(&host);
+        midiio::setMidiStatusOperation([] {});
+        sourceEntry = text(unit->outputClient() + ":" + unit->outputPort());
+        destinationEntry = text(unit->inputClient() + ":" + unit->inputPort());
+    }
+
+    void TearDown() override {
+        midiio::destroyInstance();
+        midiio::setMidiStatusOperation({});
+        midisr::setHost(nullptr);
+        JackFixture::TearDown();
+    }
+
+    static QStringList entries(const QComboBox* combo) {
+        QStringList out;
+        for (int i = 0; i < combo->count(); ++i)
+            out << combo->itemText(i);
+        return out;
+    }
+
+    // The window with the unit's ports saved as the ones to open.
+    midiio* windowOnUnit() {
+        config::putstring(QStringLiteral("minport"), sourceEntry);
+        config::putstring(QStringLiteral("moutport"), destinationEntry);
+        midiio* w = midiio::instance();
+        w->setvisible(true);
+        return w;
+    }
+
+    RecordingHost host;
+    QString sourceEntry;
+    QString destinationEntry;
+};
+
+TEST_F(ProgramOverJack, ListsShowTheUnitsPorts) {
+    midiio* w = midiio::instance();
+    EXPECT_TRUE(entries(w->midiin()).contains(sourceEntry))
+        << entries(w->midiin()).join('|').toStdString();
+    EXPECT_TRUE(entries(w->MidiOut()).contains(destinationEntry));
+}
+
+TEST_F(ProgramOverJack, SavedPortsAreReopenedAfterRefresh) {
+    // Saved after the window first opened, so only the refresh can find them.
+    midiio* w = midiio::instance();
+    config::putstring(QStringLiteral("minport"), sourceEntry.toUpper());
+    config::putstring(QStringLiteral("moutport"), destinationEntry);
+    QTest::mouseClick(w->krefresk(), Qt::LeftButton);
+    EXPECT_EQ(w->midiin()->currentText(), sourceEntry);
+    EXPECT_EQ(w->MidiOut()->currentText(), destinationEntry);
+    EXPECT_TRUE(w->minopen()->lit);
+    EXPECT_TRUE(w->moutopen()->lit);
+
+    // The reopened ports work: a request goes out and its reply comes back.
+    midisr::rqconfig(0x15, 0x00);
+    EXPECT_TRUE(waitFor([&] { return host.updates == 1; }));
+}
+
+TEST_F(ProgramOverJack, CommandsArriveAtTheUnitByteForByte) {
+    windowOnUnit();
+    ASSERT_TRUE(midiio::instance()->moutopen()->lit);
+    unit->clearReceived();
+    midisr::rqconfig(0x16, 0x10);
+    midisr::cmd7e(0x07);
+    ASSERT_TRUE(unit->waitForReceived(2, std::chrono::seconds(5)));
+    const std::vector<unitemu::Bytes> expected = {
+        {0xF0, 0x7E, 0x7F, 0x16, 0x01, 0x10, 0x00, 0xF7},
+        {0xF0, 0x7E, 0x7F, 0x07, 0x00, 0xF7},
+    };
+    EXPECT_EQ(unit->received(), expected);
+}
+
+TEST_F(ProgramOverJack, ReportAndConfigurationReplyReachTheDecoderAndTheInputList) {
+    midiio* w = windowOnUnit();
+    ASSERT_TRUE(w->minopen()->lit);
+    const int linesBefore = w->eListin()->rowCount();
+
+    unit->sendReport6(0x81, 0x40, {10, 0, 0, 5});
+    ASSERT_TRUE(waitFor([&] { return !host.captures.empty(); }));
+    EXPECT_EQ(host.captures[0], (RecordingHost::Capture{"0081", "10:00:00:05", "10:00:00:05"}));
+    EXPECT_EQ(midisr::state().gpoutbyte, 0x40);
+    EXPECT_TRUE(w->eListin()->line(0).startsWith(
+        QStringLiteral("parsesysx: F0 7E 7F 2F 06 01 40 10 00 00 05 20 F7  GP In/out data")))
+        << w->eListin()->line(0).toStdString();
+
+    unit->setEntry(unitemu::UnitEmulator::Table::Unit, 11, 0x03);
+    midisr::rqconfig(0x15, 0x08);
+    ASSERT_TRUE(waitFor([&] { return host.updates == 1; }));
+    for (int a = 8; a < 16; ++a)
+        EXPECT_EQ(midisr::state().Uconfig.at(a), unit->entry(unitemu::UnitEmulator::Table::Unit, a))
+            << a;
+    EXPECT_EQ(midisr::state().Uconfig.at(11), 0x03);
+    EXPECT_TRUE(w->eListin()->line(0).contains(QStringLiteral(" unit config")));
+    EXPECT_GE(w->eListin()->rowCount(), linesBefore + 2);
+}
+
+} // namespace
+} // namespace kestrane::test
