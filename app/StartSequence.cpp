@@ -11,10 +11,8 @@
 #include "midisr_state.h"
 #include "qxsr.h"
 
-#ifdef KESTRANE_HAVE_MAIN_WINDOW
 #include "Main.h"
 #include "MainWindowCalls.h"
-#endif
 
 namespace kestrane {
 
@@ -25,7 +23,6 @@ WindowsHost& windowsHost() {
     return host;
 }
 
-#ifdef KESTRANE_HAVE_MAIN_WINDOW
 // Until the main window connects the File items to its own handlers, the menu
 // bar's actions are connected here.
 void connectFileItems(MenuBar1* bar) {
@@ -39,7 +36,6 @@ void connectFileItems(MenuBar1* bar) {
     call(bar->FileLoadGPO, [](Main* w) { mainwindow::loadgpo(w); });
     call(bar->FileSaveEDL, [](Main* w) { mainwindow::saveedl(w); });
 }
-#endif
 
 } // namespace
 
@@ -59,27 +55,21 @@ void startKestrane(App& app) {
     app.setViewMidiHandler([] { midiio::instance()->setvisible(true); });
 
     midisr::setHost(&windowsHost());
-#ifdef KESTRANE_HAVE_MAIN_WINDOW
     midiio::setMidiStatusOperation([] { mainwindow::setmidiok(Main::instance()); });
-#endif
 
     // Loaded before the main window exists: its controls and the MIDI window
     // restore their values while they open, and the MIDI window's port set-up
     // stores a value, which would write out an almost empty table otherwise.
     app.open();
 
-#ifdef KESTRANE_HAVE_MAIN_WINDOW
     Main* window = Main::instance();
     if (bar->parentWidget() != window)
         window->attachMenuBar(bar);
     connectFileItems(bar);
-#endif
 }
 
 void stopKestrane() {
-#ifdef KESTRANE_HAVE_MAIN_WINDOW
     Main::destroyInstance();
-#endif
     midiio::destroyInstance();
     midiio::setMidiStatusOperation(nullptr);
     midisr::setHost(nullptr);

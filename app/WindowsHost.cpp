@@ -2,12 +2,10 @@
 
 #include "midiio.h"
 
-#ifdef KESTRANE_HAVE_MAIN_WINDOW
 #include <QLabel>
 
 #include "Main.h"
 #include "MainWindowCalls.h"
-#endif
 
 namespace kestrane {
 
@@ -29,7 +27,6 @@ void WindowsHost::outlong(ByteBlock block) {
     midiio::instance()->outlong(std::move(block));
 }
 
-#ifdef KESTRANE_HAVE_MAIN_WINDOW
 
 void WindowsHost::addgpo(const QString& camera, const QString& reader, const QString& tod) {
     mainwindow::addgpo(Main::instance(), camera, reader, tod);
@@ -51,16 +48,5 @@ void WindowsHost::setTcpozCaption(const QString& caption) {
     Main::instance()->tcpoz()->setText(caption);
 }
 
-#else
-
-void WindowsHost::addgpo(const QString&, const QString&, const QString&) {}
-void WindowsHost::updconf() {}
-void WindowsHost::dispstd(int) {}
-QString WindowsHost::tcpozCaption() const {
-    return {};
-}
-void WindowsHost::setTcpozCaption(const QString&) {}
-
-#endif
 
 } // namespace kestrane

@@ -67,9 +67,7 @@ TEST_F(StartSequenceTest, StoredSettingsAreLoadedAndKept) {
     kestrane::startKestrane(*App::instance());
     App::instance()->removeEventFilter(&watch);
 
-#ifdef KESTRANE_HAVE_MAIN_WINDOW
     EXPECT_FALSE(watch.firstWindow.isEmpty());
-#endif
     EXPECT_EQ(watch.tprojectThen, "Show")
         << "settings not loaded when " << watch.firstWindow.toStdString() << " was built";
     EXPECT_EQ(config::getstring("tproject"), "Show");
