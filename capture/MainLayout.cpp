@@ -2,6 +2,7 @@
 
 #include "Anchors.h"
 #include "ErrorGuard.h"
+#include "FitFont.h"
 #include "HelpTexts.h"
 #include "RectangleShape.h"
 #include "WrappingCheckBox.h"
@@ -64,17 +65,6 @@ void blackOnWhite(QWidget* w) {
         p.setColor(g, QPalette::Text, Qt::black);
     }
     w->setPalette(p);
-}
-
-// A system font wider than the one the layout was measured with would cut the
-// timecode off at both ends; narrower letters keep its height and weight.
-QFont narrowedToFit(QFont font, const QString& text, int width) {
-    for (int stretch = 100; stretch > 50; stretch -= 2) {
-        font.setStretch(stretch);
-        if (QFontMetrics(font).horizontalAdvance(text) <= width)
-            break;
-    }
-    return font;
 }
 
 } // namespace
@@ -298,7 +288,7 @@ void Main::CreateControls() {
     QFont big = tcpoz_->font();
     big.setBold(true);
     big.setPixelSize(14);
-    tcpoz_->setFont(narrowedToFit(big, tcpoz_->text(), tcpoz_->width()));
+    tcpoz_->setFont(kestrane::narrowedToFit(big, tcpoz_->text(), tcpoz_->width()));
 
     showmidi_ = add(new qxkey(content_), "showmidi", StatusStrip, {463, 480, 178, 25}, R | B);
     showmidi_->caption = QStringLiteral("Caption");

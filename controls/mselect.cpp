@@ -1,11 +1,14 @@
 #include "mselect.h"
 
 #include "ErrorGuard.h"
+#include "FitFont.h"
 #include "midisr_commands.h"
 
 #include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 
 namespace {
 
@@ -16,10 +19,31 @@ void setTextSize(QWidget* w, int size) {
     w->setFont(f);
 }
 
+// The caption names the entry within the selector's width; in a system font
+// wider than the layout's its letters are narrowed instead of cut off.
+class CaptionBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        kestrane::guard([&] {
+            QStylePainter p(this);
+            QStyleOptionGroupBox option;
+            initStyleOption(&option);
+            // The style sets the caption's room by the text and one blank.
+            const QFont fitted = kestrane::narrowedToFit(font(), title() + u' ', width());
+            p.setFont(fitted);
+            option.fontMetrics = QFontMetrics(fitted);
+            p.drawComplexControl(QStyle::CC_GroupBox, option);
+        });
+    }
+};
+
 } // namespace
 
 mselect::mselect(QWidget* parent)
-    : QWidget(parent), gb1(new QGroupBox(QStringLiteral("Untitled"), this)),
+    : QWidget(parent), gb1(new CaptionBox(QStringLiteral("Untitled"), this)),
       qx1(new QComboBox(gb1)) {
     resize(100, 40);
     gb1->setGeometry(0, 0, 100, 40);

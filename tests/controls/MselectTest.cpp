@@ -5,7 +5,9 @@
 #include "midisr_state.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -96,6 +98,51 @@ TEST(MselectGeometry, StartsAtItsDesignSizeAndSetwidthLaysItOut) {
     EXPECT_EQ(sel.Qx1()->geometry(), QRect(4, 15, 102, 16));
     EXPECT_EQ(sel.GB1()->font().pixelSize(), 12);
     EXPECT_EQ(sel.Qx1()->font().pixelSize(), 12);
+}
+
+// Columns of the caption's letters as the box draws them: from the first to
+// the last column holding dark ink above the frame.
+std::pair<int, int> captionInk(QGroupBox* box) {
+    const QImage img = box->grab().toImage();
+    const int rows = QFontMetrics(box->font()).ascent();
+    int first = -1, last = -1;
+    for (int x = 0; x < img.width(); ++x)
+        for (int y = 0; y < rows && y < img.height(); ++y)
+            if (qGray(img.pixel(x, y)) < 100) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+// Captions longer than the selector is wide in the system font keep their
+// end; short ones are drawn in the font as it is.
+TEST(MselectCaption, StaysWholeWithinTheSelectorsWidth) {
+    const struct {
+        const char* caption;
+        int width;
+        bool longerThanTheBox;
+    } cases[] = {
+        {"Timecode Standard", 96, true}, {"Timecode Standard", 110, true},
+        {"Timecode Source", 96, true},   {"Stationary Code", 96, true},
+        {"Reference", 110, false},       {"GP Output", 96, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.caption << " in " << c.width);
+        mselect sel;
+        sel.GB1()->setTitle(c.caption);
+        sel.setwidth(c.width);
+        const int fullWidth = QFontMetrics(sel.GB1()->font()).horizontalAdvance(c.caption);
+        ASSERT_EQ(fullWidth > c.width - 4, c.longerThanTheBox) << "the case tests nothing";
+        const auto [first, last] = captionInk(sel.GB1());
+        ASSERT_GE(first, 0);
+        EXPECT_LT(last, c.width - 2) << "the caption is cut off at the right";
+        if (!c.longerThanTheBox) {
+            EXPECT_GE(last - first + 1, fullWidth - 3) << "a caption that fits is not narrowed";
+        }
+    }
 }
 
 } // namespace
