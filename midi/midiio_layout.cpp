@@ -78,6 +78,8 @@ midiio::midiio() : QWidget(nullptr) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinimizeButtonHint);
     setWindowTitle(QStringLiteral("Select Midi Input and Output Ports"));
+    // Closing the main window ends the program whatever else is on screen.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     const QSize size(designWidth, designHeight);

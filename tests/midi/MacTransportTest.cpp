@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include "ErrorGuard.h"
 #include "MidiWindowFixture.h"
+#include "OutOfBounds.h"
 #include "config.h"
 #include "mymacmidiport.h"
 
@@ -152,6 +154,31 @@ TEST_F(Transport, LitInputKeyDarkensWhileMessagesStillArrive) {
     EXPECT_TRUE(w->minopen()->lit);
     EXPECT_EQ(w->eListin()->line(0), "inport.connectSource 0");
     EXPECT_EQ(VirtualMidi::connectionCount(source), 1);
+}
+
+// A window side that fails on one kind of line, as a handler behind the decoder may.
+class FailingHost : public WindowOnlyHost {
+public:
+    void insertInputLine(const QString& line) override {
+        if (line.startsWith(QStringLiteral("control change")))
+            throw OutOfBounds("no such row");
+        WindowOnlyHost::insertInputLine(line);
+    }
+};
+
+TEST_F(Transport, AFailingMessageDoesNotDropTheRestOfItsPacketList) {
+    const auto source = VirtualMidi::addSource(QStringLiteral("in"), QStringLiteral("Unit"));
+    midiio* w = window();
+    FailingHost failing;
+    midisr::setHost(&failing);
+    w->eListin()->clear();
+
+    VirtualMidi::inject(source, {ByteBlock{0xF8}, ByteBlock{0xB0, 0x01, 0x02}, ByteBlock{0xFC}});
+    deliver();
+    midisr::setHost(&host);
+
+    EXPECT_EQ(rows(w->eListin()), (QStringList{"realtime: FC ", "realtime: F8 "}));
+    EXPECT_EQ(messages(), QStringList{kOutOfBoundsMessage});
 }
 
 TEST_F(Transport, LitOutputKeyClosesTheOutput) {

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "MidiWindowFixture.h"
 #include "config.h"
@@ -55,6 +56,7 @@ TEST_F(Window, IsLaidOutAsDesigned) {
         auto* control = w->findChild<QWidget*>(QString::fromLatin1(p.name));
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(QRect(control->mapTo(w, QPoint(0, 0)), control->size()), p.rect);
+        EXPECT_TRUE(control->toolTip().isEmpty());
         // Created in the order of the layout.
         const int index = static_cast<int>(children.indexOf(control));
         EXPECT_GT(index, lastIndex);
@@ -87,6 +89,10 @@ TEST_F(Window, IsLaidOutAsDesigned) {
     EXPECT_EQ(w->minopen()->litcolor, QColor(0x80, 0xFF, 0x80));
     EXPECT_FALSE(w->miditest()->isChecked());
     EXPECT_FALSE(w->sendmidi()->isDefault() || w->sendmidi()->autoDefault());
+    // No help tag on the lists' lines either.
+    w->insertInputLine(QStringLiteral("realtime: F8 "));
+    const QAbstractItemModel* lines = w->eListin()->model();
+    EXPECT_FALSE(lines->data(lines->index(0, 0), Qt::ToolTipRole).isValid());
 }
 
 TEST_F(Window, ResizingWidensOnlyTheLists) {
@@ -126,6 +132,19 @@ TEST_F(Window, ShownFlagFollowsOnlyTheShowAndHideRequests) {
     EXPECT_TRUE(w->inputListVisible());
     w->togvisible();
     EXPECT_TRUE(w->fvisible());
+}
+
+// Closing the main window quits, also while the MIDI window is on screen.
+TEST_F(Window, DoesNotKeepTheProgramRunningWhenTheMainWindowCloses) {
+    window()->setvisible(true);
+    QWidget mainWindow;
+    mainWindow.show();
+    QTimer::singleShot(0, &mainWindow, [&] { mainWindow.close(); });
+    QTimer stillRunning;
+    stillRunning.setSingleShot(true);
+    QObject::connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stillRunning.start(2000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 
 TEST_F(Window, OpenEventRefreshesTheStatusAfterThePorts) {
