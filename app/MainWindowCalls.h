@@ -43,7 +43,7 @@ template <typename W> void saveedl(W* w) {
         w->saveedl();
 }
 
-// Whether the window connects the menu's File items itself.
+// Whether the window has the handlers of the menu's File items yet.
 template <typename W> constexpr bool hasFileHandlers() {
     return requires(W * w) {
         w->savegpo();

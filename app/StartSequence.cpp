@@ -23,8 +23,8 @@ WindowsHost& windowsHost() {
     return host;
 }
 
-// Until the main window connects the File items to its own handlers, the menu
-// bar's actions are connected here.
+// The File items call the main window's handlers once the window has them;
+// until then they are connected to nothing.
 void connectFileItems(MenuBar1* bar) {
     if constexpr (!mainwindow::hasFileHandlers<Main>())
         return;

@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TokenCase{"1G G1 zz 9-", {0x01, 0x00, 0x00, 0x09}},
                       // Tabs and other characters do not separate tokens.
                       TokenCase{"F0\t7E", {0xF0}}, TokenCase{"-1 +1", {0x00, 0x00}},
-                      // Above FF the low byte is kept, also for values past 32 bits.
+                      // Above FF the low byte is kept; above 7FFFFFFF the value is the
+                      // largest 32-bit one.
                       TokenCase{"1FF 100 123456789", {0xFF, 0x00, 0xFF}}, TokenCase{"", {}}));
 
 } // namespace
