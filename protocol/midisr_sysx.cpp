@@ -33,12 +33,13 @@ QString bcdTimecode(const kestrane::ByteBlock& block, int first) {
 }
 
 // Values of consecutive addresses from the start address p(0) on. An address
-// past the table throws there, after the entries before it were written.
+// past the table throws there, after the entries before it were written. The
+// start address is read only with a value to write: a reply without values,
+// even one cut off before p(0), still refreshes the selectors.
 void configReply(const kestrane::ByteBlock& block, kestrane::ByteBlock& table) {
     const int n = block.at(4);
-    const int start = p(block, 0);
     for (int i = 0; i <= n - 2; ++i)
-        table.set(start + i, p(block, 1 + i));
+        table.set(p(block, 0) + i, p(block, 1 + i));
 }
 
 QString generalPurposeReport(kestrane::ByteBlock& block) {

@@ -118,6 +118,9 @@ TEST(ConfigReplies, ValuesGoToTheirTableFromTheStartAddress) {
          " midi config data"},
         {"F0 7E 7F 25 01 05 00 F7", &midisr::State::Uconfig, 5, "", " unit config"},
         {"F0 7E 7F 26 00 F7", &midisr::State::iconfig, 0, "", " interface config data"},
+        // no value to write: a reply ending before its start address is not short
+        {"F0 7E 7F 25 01", &midisr::State::Uconfig, 0, "", " unit config"},
+        {"F0 7E 7F 2C 00", &midisr::State::mconfig, 0, "", " midi config data"},
     };
     for (const auto& c : cases) {
         FakeProtocolHost host;
