@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -273,6 +274,10 @@ TEST_F(MainLayout, AtOpenTheCapturePageIsShownWithItsFirstState) {
     EXPECT_EQ(main->capturedata()->rowCount(), 0);
     EXPECT_EQ(main->edllist()->model()->rowCount(), 0);
     EXPECT_EQ(main->TCbox()->fillColor(), QColor(0x80, 0xFF, 0x00));
+    // The timecode texts are transparent: the rectangle's fill shows around their letters.
+    const QImage strip = main->content()->grab(QRect(329, 480, 117, 26)).toImage();
+    for (const QPoint p : {QPoint(5, 2), QPoint(50, 23), QPoint(102, 4)})
+        EXPECT_EQ(strip.pixel(p) & 0xFFFFFF, 0x80FF00u) << p.x() << "," << p.y();
     for (int i = 0; i < Main::kLedCount; ++i) {
         EXPECT_EQ(main->led(i)->fillColor(), QColor(Qt::white)) << i;
         EXPECT_EQ(main->led(i)->litcolor, QColor(0x00, 0xFF, 0x00)) << i;
@@ -294,6 +299,25 @@ TEST_F(MainLayout, CaptionsAndHelpTagsAreWrittenAsTheProgramShowsThem) {
     } cases[] = {
         {"knew", "New",
          "Clear Captured Data and EDL, send command specified on Config page to R7GPX"},
+        {"Kmake", "Make EDL", "Make EDL from captured Data"},
+        {"kmakesave", "Make and Save", "Make EDL from the Captured Data and Save"},
+        {"Label3", "Generated EDL", "EDL Generated from Captured Data"},
+        {"cameraname", "", "The Camera name is used as the reel name in the EDL"},
+        {"Label2", "Camera Names", ""},
+        {"Label5", "1", ""},
+        {"Label6", "8", ""},
+        {"krefresh", "Refresh", ""},
+        {"kltc", "LTC", ""},
+        {"masterbox", "Master", ""},
+        {"reference", "Reference", ""},
+        {"tcsource", "Timecode Source", ""},
+        {"vidrate1", "Ref Rate", ""},
+        {"tcgstd", "Timecode Standard", ""},
+        {"gpio", "GP Output", ""},
+        {"statkod", "Stationary Code", ""},
+        {"rbnew0", "None", ""},
+        {"rbnew1", "LTC", ""},
+        {"qxrecord", "GPIO 8 = Remote Record", ""},
         {"kmark", "Mark - space bar", "Add a mark number to current GPO event "},
         {"kgen2tod", "ToD->R7GPX", "Send Computer time to R7GPX"},
         {"BevelButton1", "Conform", "Define Recorder start time"},
@@ -320,6 +344,8 @@ TEST_F(MainLayout, CaptionsAndHelpTagsAreWrittenAsTheProgramShowsThem) {
             caption = l->text();
         else if (auto* g = qobject_cast<QGroupBox*>(w))
             caption = g->title();
+        else if (auto* sel = qobject_cast<mselect*>(w))
+            caption = sel->GB1()->title();
         EXPECT_EQ(caption, QString::fromLatin1(c.caption));
         EXPECT_EQ(w->toolTip(), QString::fromLatin1(c.tip));
     }
@@ -328,6 +354,20 @@ TEST_F(MainLayout, CaptionsAndHelpTagsAreWrittenAsTheProgramShowsThem) {
     EXPECT_EQ(main->krecord()->litcolor, QColor(0x80, 0xFF, 0x80));
     EXPECT_EQ(main->showmidi()->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(main->knew()->focusPolicy(), Qt::NoFocus);
+
+    const struct {
+        const char* name;
+        Qt::Alignment horizontal;
+    } alignments[] = {
+        {"Label1", Qt::AlignLeft},    {"Label3", Qt::AlignLeft},    {"Label4", Qt::AlignLeft},
+        {"Label2", Qt::AlignHCenter}, {"Label5", Qt::AlignHCenter}, {"Label6", Qt::AlignHCenter},
+        {"tcstd", Qt::AlignHCenter},  {"tcpoz", Qt::AlignHCenter},
+    };
+    for (const auto& a : alignments) {
+        auto* label = qobject_cast<QLabel*>(control(a.name));
+        ASSERT_NE(label, nullptr) << a.name;
+        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, a.horizontal) << a.name;
+    }
 }
 
 TEST_F(MainLayout, HelpTextsReadLineByLine) {
