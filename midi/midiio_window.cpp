@@ -95,6 +95,12 @@ void midiio::outlong(kestrane::ByteBlock block) {
 void midiio::setvisible(bool flag) {
     fvisible_ = flag;
     setVisible(flag);
+    if (flag) {
+        // Shown means on screen and in front, also after the user minimised it.
+        if (isMinimized())
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+        raise();
+    }
 }
 
 void midiio::togvisible() {

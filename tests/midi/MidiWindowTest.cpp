@@ -132,6 +132,12 @@ TEST_F(Window, ShownFlagFollowsOnlyTheShowAndHideRequests) {
     EXPECT_TRUE(w->inputListVisible());
     w->togvisible();
     EXPECT_TRUE(w->fvisible());
+
+    // The menu command brings a minimised window back.
+    w->showMinimized();
+    w->setvisible(true);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isMinimized());
 }
 
 // Closing the main window quits, also while the MIDI window is on screen.
