@@ -1,12 +1,20 @@
+#include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
 
 #include "App.h"
+#include "EventList.h"
+#include "Main.h"
+#include "MidiBackend.h"
 #include "StartSequence.h"
 #include "TestSupport.h"
+#include "VirtualMidi.h"
 #include "config.h"
+#include "midiio.h"
+#include "midisr_host.h"
 
 namespace {
 
@@ -99,6 +107,33 @@ TEST_F(StartSequenceTest, FirstStartCreatesTheFileWithTheFirstChangedValue) {
     const int pair = config::findconfig("tproject");
     EXPECT_EQ(lines[2 * pair], "tproject");
     EXPECT_EQ(lines[2 * pair + 1], "Show");
+}
+
+// The device protocol talks to the real windows once the program has started.
+TEST_F(StartSequenceTest, ProtocolReachesTheWindows) {
+    using kestrane::midikit::MidiBackend;
+    struct Backend {
+        MidiBackend before = kestrane::midikit::midiBackend();
+        Backend() { kestrane::midikit::setMidiBackend(MidiBackend::Virtual); }
+        ~Backend() { kestrane::midikit::setMidiBackend(before); }
+    } inProcess;
+    kestrane::midikit::VirtualMidi::reset();
+    kestrane::startKestrane(*App::instance());
+    midiio* midi = midiio::instance();
+    midi->setvisible(true);
+    midi->miditest()->setChecked(true);
+    midi->eListin()->clear();
+    midi->eListout()->clear();
+
+    midisr::host().outlong(kestrane::ByteBlock{0xB0, 0x01, 0x02});
+    EXPECT_EQ(midi->eListout()->line(0), "Output: Long Data B0 01 02 ");
+    ASSERT_EQ(midi->eListin()->rowCount(), 1);
+    EXPECT_EQ(midi->eListin()->line(0), "control change: B0 01 02 ");
+    EXPECT_TRUE(midisr::host().fvisible());
+
+    midisr::host().setTcpozCaption(QStringLiteral("01:02:03:04"));
+    EXPECT_EQ(Main::instance()->tcpoz()->text(), "01:02:03:04");
+    EXPECT_EQ(midisr::host().tcpozCaption(), "01:02:03:04");
 }
 
 TEST_F(StartSequenceTest, BuildDateIsFixedByTheBuild) {
