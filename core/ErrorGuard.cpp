@@ -1,6 +1,6 @@
 #include "ErrorGuard.h"
 
-#include "OutOfBounds.h"
+#include <stdexcept>
 
 namespace kestrane {
 
@@ -11,12 +11,15 @@ std::function<void(const QString&)>& reporter() {
 }
 } // namespace
 
-void setOutOfBoundsReporter(std::function<void(const QString&)> r) { reporter() = std::move(r); }
+void setOutOfBoundsReporter(std::function<void(const QString&)> r) {
+    reporter() = std::move(r);
+}
 
 void reportCurrentException() noexcept {
     try {
         throw;
-    } catch (const OutOfBounds&) {
+    } catch (const std::out_of_range&) {
+        // OutOfBounds and the standard containers' at() alike: an index outside its range.
         try {
             if (reporter())
                 reporter()(kOutOfBoundsMessage);

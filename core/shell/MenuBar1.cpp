@@ -63,6 +63,9 @@ void MenuBar1::buildFileMenu() {
     FileQuit =
         newItem(menu, "FileQuit", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     FileQuit->setMenuRole(QAction::QuitRole);
+    // The menu bar sits on the main window, but quitting must work from the
+    // MIDI window too, as it does with a menu bar shared by every window.
+    FileQuit->setShortcutContext(Qt::ApplicationShortcut);
     connect(FileQuit, &QAction::triggered, this,
             [] { kestrane::guard([] { kestrane::ui::services().quit(); }); });
     // The main window connects these three to its own handlers.

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 using kestrane::ByteBlock;
 using kestrane::OutOfBounds;
 
@@ -44,5 +46,8 @@ TEST(ErrorGuard, IndexErrorReportsOnceOtherErrorsAreDropped) {
     kestrane::guard([] { throw std::runtime_error("missing object"); });
     kestrane::guard([] { throw 42; });
     EXPECT_EQ(shown.size(), 1);
+    // A standard container's checked index counts as an index error too.
+    kestrane::guard([] { (void)std::vector<int>(2).at(2); });
+    EXPECT_EQ(shown.size(), 2);
     kestrane::setOutOfBoundsReporter({});
 }

@@ -106,6 +106,19 @@ TEST_F(MenuBarTest, QuitAsksTheFrameworkToQuit) {
     EXPECT_EQ(kestrane::test::fakeServices().quitCalls, 1);
 }
 
+TEST_F(MenuBarTest, QuitShortcutWorksWhicheverWindowIsInFront) {
+    QWidget owner;
+    MenuBar1::instance()->setParent(&owner);
+    owner.show();
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QTest::keyClick(&other, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(kestrane::test::fakeServices().quitCalls, 1);
+    MenuBar1::instance()->setParent(nullptr);
+}
+
 TEST_F(MenuBarTest, FileItemsDoNothingOfTheirOwn) {
     MenuBar1* bar = MenuBar1::instance();
     for (QAction* item : {bar->Filesavegpo, bar->FileLoadGPO, bar->FileSaveEDL})
