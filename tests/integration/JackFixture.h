@@ -50,6 +50,29 @@ protected:
 
     static std::vector<std::uint8_t> bytes(const ByteBlock& b) { return b.bytes(); }
 
+    // A JACK connection takes effect some periods after it is made, later on
+    // a busy machine, and what is sent before that is lost. These repeat a
+    // message that the other side ignores until one gets through, so a test
+    // starts on a working link instead of a guessed delay.
+    template <typename Send> bool reachUnit(Send send) {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            send(unitemu::UnitEmulator::probe());
+            if (unit->waitForProbe(std::chrono::milliseconds(100)))
+                return true;
+        }
+        return false;
+    }
+
+    // `heard` tells whether one of the unit's probes has arrived.
+    template <typename Heard> bool hearUnit(const unitemu::Bytes& probe, Heard heard) {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            unit->send(probe);
+            if (QTest::qWaitFor(heard, 100))
+                return true;
+        }
+        return false;
+    }
+
     std::unique_ptr<unitemu::UnitEmulator> unit;
 };
 

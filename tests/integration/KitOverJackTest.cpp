@@ -39,12 +39,22 @@ protected:
         QObject::connect(
             input.get(), &MidiPort::Read, input.get(),
             [this, main](std::shared_ptr<MidiEndpoint>, std::shared_ptr<MidiPacketList> packets) {
-                for (int i = 0; i < packets->Count(); ++i)
-                    arrivals.push_back({packets->Item(i).DataMemory().bytes(),
-                                        std::this_thread::get_id() == main});
+                for (int i = 0; i < packets->Count(); ++i) {
+                    Bytes b = packets->Item(i).DataMemory().bytes();
+                    if (b == unitemu::UnitEmulator::probe())
+                        ++probesArrived;
+                    else
+                        arrivals.push_back({std::move(b), std::this_thread::get_id() == main});
+                }
             });
         input->ConnectSource(client->GetSource(unitSource));
         ASSERT_EQ(input->Lasterror(), 0);
+        ASSERT_TRUE(hearUnit(unitemu::UnitEmulator::probe(), [&] { return probesArrived > 0; }));
+    }
+
+    void reachUnit() {
+        ASSERT_GE(unitDestination, 0);
+        ASSERT_TRUE(JackFixture::reachUnit([&](const Bytes& m) { send(m); }));
     }
 
     int send(const Bytes& message) {
@@ -61,6 +71,7 @@ protected:
     int unitSource = -1;
     int unitDestination = -1;
     std::vector<Arrival> arrivals;
+    int probesArrived = 0;
 };
 
 TEST_F(KitOverJack, ListsShowTheUnitsPortsAndNoneOfOurOwn) {
@@ -93,6 +104,7 @@ TEST_F(KitOverJack, MessagesSentArriveAtTheUnitByteForByte) {
         longSysex.push_back(static_cast<std::uint8_t>(i & 0x7F));
     longSysex.push_back(0xF7);
     messages.push_back(longSysex);
+    reachUnit();
     for (const Bytes& m : messages)
         ASSERT_EQ(send(m), 0);
     unit->waitForReceived(messages.size(), std::chrono::seconds(5));
@@ -120,7 +132,7 @@ TEST_F(KitOverJack, ReportsArriveThroughReadOnTheEventLoopThread) {
 
 TEST_F(KitOverJack, ConfigurationRequestsAreAnsweredFromTheUnitsTables) {
     listenToUnit();
-    ASSERT_GE(unitDestination, 0);
+    reachUnit();
     // A write first: the unit applies it before it answers the request.
     ASSERT_EQ(send({0xF0, 0x7E, 0x7F, 0x05, 0x02, 0x06, 0x03, 0x00, 0xF7}), 0);
     ASSERT_EQ(send({0xF0, 0x7E, 0x7F, 0x15, 0x01, 0x00, 0x00, 0xF7}), 0);

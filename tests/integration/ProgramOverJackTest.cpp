@@ -76,6 +76,21 @@ protected:
         return w;
     }
 
+    // Through the window's send entry, as every command of the program goes.
+    bool reachUnitFromWindow() {
+        return reachUnit([](const unitemu::Bytes& m) {
+            midiio::instance()->outlong(ByteBlock(m.data(), m.size()));
+        });
+    }
+
+    // Real-time messages are listed whether or not the window is shown.
+    bool hearUnitInWindow() {
+        return hearUnit({0xF8}, [] {
+            const auto* list = midiio::instance()->eListin();
+            return list->rowCount() > 0 && list->line(0).startsWith(QStringLiteral("realtime: F8"));
+        });
+    }
+
     RecordingHost host;
     QString sourceEntry;
     QString destinationEntry;
@@ -100,6 +115,8 @@ TEST_F(ProgramOverJack, SavedPortsAreReopenedAfterRefresh) {
     EXPECT_TRUE(w->moutopen()->lit);
 
     // The reopened ports work: a request goes out and its reply comes back.
+    ASSERT_TRUE(reachUnitFromWindow());
+    ASSERT_TRUE(hearUnitInWindow());
     midisr::rqconfig(0x15, 0x00);
     EXPECT_TRUE(waitFor([&] { return host.updates == 1; }));
 }
@@ -107,6 +124,7 @@ TEST_F(ProgramOverJack, SavedPortsAreReopenedAfterRefresh) {
 TEST_F(ProgramOverJack, CommandsArriveAtTheUnitByteForByte) {
     windowOnUnit();
     ASSERT_TRUE(midiio::instance()->moutopen()->lit);
+    ASSERT_TRUE(reachUnitFromWindow());
     unit->clearReceived();
     midisr::rqconfig(0x16, 0x10);
     midisr::cmd7e(0x07);
@@ -121,6 +139,8 @@ TEST_F(ProgramOverJack, CommandsArriveAtTheUnitByteForByte) {
 TEST_F(ProgramOverJack, ReportAndConfigurationReplyReachTheDecoderAndTheInputList) {
     midiio* w = windowOnUnit();
     ASSERT_TRUE(w->minopen()->lit);
+    ASSERT_TRUE(hearUnitInWindow());
+    ASSERT_TRUE(reachUnitFromWindow());
     const int linesBefore = w->eListin()->rowCount();
 
     unit->sendReport6(0x81, 0x40, {10, 0, 0, 5});

@@ -133,6 +133,20 @@ bool UnitEmulator::waitForReceived(std::size_t count, std::chrono::milliseconds 
     return arrived_.wait_for(lock, timeout, [&] { return received_.size() >= count; });
 }
 
+Bytes UnitEmulator::probe() {
+    return unitMessage(0x7E, {});
+}
+
+std::size_t UnitEmulator::probesHeard() const {
+    std::lock_guard lock(mutex_);
+    return probes_;
+}
+
+bool UnitEmulator::waitForProbe(std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(mutex_);
+    return arrived_.wait_for(lock, timeout, [&] { return probes_ > 0; });
+}
+
 void UnitEmulator::setReceiveHook(std::function<void(const Bytes&)> hook) {
     std::lock_guard lock(mutex_);
     hook_ = std::move(hook);
@@ -174,12 +188,18 @@ void UnitEmulator::onMessage(double, std::vector<unsigned char>* message, void* 
 
 void UnitEmulator::handle(const Bytes& message) {
     std::function<void(const Bytes&)> hook;
+    const bool isProbe = message == probe();
     {
         std::lock_guard lock(mutex_);
-        received_.push_back(message);
+        if (isProbe)
+            ++probes_;
+        else
+            received_.push_back(message);
         hook = hook_;
     }
     arrived_.notify_all();
+    if (isProbe)
+        return;
     if (hook)
         hook(message);
 

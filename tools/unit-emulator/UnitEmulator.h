@@ -50,6 +50,14 @@ public:
     void clearReceived();
     // Waits until at least `count` messages have been received.
     bool waitForReceived(std::size_t count, std::chrono::milliseconds timeout) const;
+    // A JACK connection takes effect some periods after it is made, later on
+    // a busy server, and what is sent before that is lost. Tests send this
+    // message, which the unit ignores, until one gets through; the unit counts
+    // it instead of keeping it, so a late copy never shows among the messages.
+    static Bytes probe();
+    std::size_t probesHeard() const;
+    bool waitForProbe(std::chrono::milliseconds timeout) const;
+
     // Called on JACK's thread for every received message (for the console tool).
     void setReceiveHook(std::function<void(const Bytes&)> hook);
 
@@ -78,6 +86,7 @@ private:
     std::array<std::uint8_t, kShortEntries> interface_{};
     std::array<std::uint8_t, kShortEntries> midi_{};
     std::vector<Bytes> received_;
+    std::size_t probes_ = 0;
     std::function<void(const Bytes&)> hook_;
     std::mutex sendMutex_;
     std::unique_ptr<RtMidiOut> out_;
