@@ -22,7 +22,7 @@ run: deps
 bench: deps
 	cmake --preset release -DKESTRANE_BENCH=ON
 	cmake --build --preset release -j $(JOBS)
-	scripts/run-benchmarks build/release
+	scripts/with-jack scripts/run-benchmarks build/release
 
 asan-test: deps
 	cmake --preset asan

@@ -17,8 +17,10 @@ QApplication& application() {
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: torn down among the other statics at exit, it would
+    // outlive Qt's own globals and crash.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // Lines as a recording makes them: item, camera, two timecodes, every tenth marked.

@@ -16,10 +16,12 @@ QApplication& app() {
     static int argc = 1;
     static char name[] = "bench_midi_eventlist";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> a = [] {
+    // Never destroyed: torn down among the other statics at exit, it would
+    // outlive Qt's own globals and crash.
+    static QApplication* a = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QApplication>(argc, argv);
+        return new QApplication(argc, argv);
     }();
     return *a;
 }
