@@ -5,7 +5,7 @@
 
 #include <unistd.h>
 
-#include <RtMidi.h>
+#include <jack/midiport.h>
 
 namespace unitemu {
 
@@ -16,18 +16,39 @@ std::string uniqueName() {
     return "r7gpx-" + std::to_string(::getpid()) + "-" + std::to_string(count++);
 }
 
-// JACK only warns when its server is missing; this turns the warning into an answer.
-struct Probe {
-    bool failed = false;
-    std::string message;
-    static void report(RtMidiError::Type type, const std::string& text, void* user) {
-        if (type == RtMidiError::DEBUG_WARNING)
-            return;
-        auto* p = static_cast<Probe*>(user);
-        p->failed = true;
-        p->message = text;
+// A client with one MIDI port, registered before the client runs; ports
+// added to or removed from a running client race with libjack's own threads.
+bool openClient(const std::string& name, const std::string& port, unsigned long flags,
+                JackProcessCallback process, void* user, jack_client_t*& client,
+                jack_port_t*& created, std::string& why) {
+    jack_status_t status{};
+    client = jack_client_open(name.c_str(), JackNoStartServer, &status);
+    if (!client) {
+        why = "no JACK server";
+        return false;
     }
-};
+    created = jack_port_register(client, port.c_str(), JACK_DEFAULT_MIDI_TYPE, flags, 0);
+    if (!created || jack_set_process_callback(client, process, user) != 0) {
+        why = "cannot make the JACK port " + port;
+        return false;
+    }
+    if (jack_activate(client) != 0) {
+        why = "cannot start the JACK client " + name;
+        return false;
+    }
+    return true;
+}
+
+// Stopped before closed: afterwards nothing of the client's runs any more.
+void closeClient(jack_client_t*& client) {
+    if (!client)
+        return;
+    jack_deactivate(client);
+    jack_client_close(client);
+    client = nullptr;
+}
+
+constexpr std::size_t kRingBytes = 1u << 16;
 
 } // namespace
 
@@ -45,48 +66,34 @@ UnitEmulator::UnitEmulator(std::string name) : name_(name.empty() ? uniqueName()
 }
 
 UnitEmulator::~UnitEmulator() {
-    if (in_) {
-        in_->cancelCallback();
-        in_->closePort();
-    }
-    in_.reset();
-    if (out_)
-        out_->closePort();
+    close();
+}
+
+void UnitEmulator::close() {
+    // The input first: its replies write into the output's buffer.
+    closeClient(inClient_);
+    closeClient(outClient_);
+    inPort_ = nullptr;
+    outPort_ = nullptr;
+    if (outRing_)
+        jack_ringbuffer_free(outRing_);
+    outRing_ = nullptr;
 }
 
 bool UnitEmulator::open(std::string* why) {
-    Probe probe;
-    try {
-        out_ = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, outputClient());
-        out_->setErrorCallback(&Probe::report, &probe);
-        out_->getPortCount();
-        if (!probe.failed)
-            out_->openVirtualPort(outputPort());
-        if (!probe.failed) {
-            in_ = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, inputClient());
-            in_->setErrorCallback(&Probe::report, &probe);
-            in_->getPortCount();
-        }
-        if (!probe.failed) {
-            in_->ignoreTypes(false, false, false);
-            in_->setCallback(&UnitEmulator::onMessage, this);
-            in_->openVirtualPort(inputPort());
-        }
-    } catch (const RtMidiError& e) {
-        probe.failed = true;
-        probe.message = e.getMessage();
-    }
-    if (probe.failed) {
+    std::string reason;
+    outRing_ = jack_ringbuffer_create(kRingBytes);
+    const bool ok = outRing_ &&
+                    openClient(outputClient(), outputPort(), JackPortIsOutput,
+                               &UnitEmulator::processOut, this, outClient_, outPort_, reason) &&
+                    openClient(inputClient(), inputPort(), JackPortIsInput,
+                               &UnitEmulator::processIn, this, inClient_, inPort_, reason);
+    if (!ok) {
+        close();
         if (why)
-            *why = probe.message.empty() ? "no JACK server" : probe.message;
-        in_.reset();
-        out_.reset();
+            *why = reason.empty() ? "no JACK server" : reason;
         return false;
     }
-    // Later errors (a full JACK buffer) must not go to the probe on this stack,
-    // nor be thrown out of a send.
-    out_->setErrorCallback(&UnitEmulator::onError, this);
-    in_->setErrorCallback(&UnitEmulator::onError, this);
     return true;
 }
 
@@ -154,8 +161,15 @@ void UnitEmulator::setReceiveHook(std::function<void(const Bytes&)> hook) {
 
 void UnitEmulator::send(const Bytes& message) {
     std::lock_guard lock(sendMutex_);
-    if (out_ && !message.empty())
-        out_->sendMessage(message.data(), message.size());
+    if (!outRing_ || message.empty())
+        return;
+    const auto size = static_cast<std::uint32_t>(message.size());
+    if (jack_ringbuffer_write_space(outRing_) < sizeof size + message.size()) {
+        std::fprintf(stderr, "unit emulator: output buffer full, message dropped\n");
+        return;
+    }
+    jack_ringbuffer_write(outRing_, reinterpret_cast<const char*>(&size), sizeof size);
+    jack_ringbuffer_write(outRing_, reinterpret_cast<const char*>(message.data()), size);
 }
 
 void UnitEmulator::sendReport6(std::uint8_t inputs, std::uint8_t outputs, const Timecode& tc) {
@@ -176,14 +190,38 @@ void UnitEmulator::sendFullTimecode(const Timecode& tc, Rate rate) {
     send(fullTimecode(tc, rate));
 }
 
-void UnitEmulator::onError(RtMidiError::Type type, const std::string& text, void*) {
-    if (type != RtMidiError::DEBUG_WARNING)
-        std::fprintf(stderr, "unit emulator: %s\n", text.c_str());
+int UnitEmulator::processOut(jack_nframes_t frames, void* user) {
+    auto* self = static_cast<UnitEmulator*>(user);
+    void* buffer = jack_port_get_buffer(self->outPort_, frames);
+    jack_midi_clear_buffer(buffer);
+    std::uint32_t size = 0;
+    while (jack_ringbuffer_peek(self->outRing_, reinterpret_cast<char*>(&size), sizeof size) ==
+               sizeof size &&
+           jack_ringbuffer_read_space(self->outRing_) >= sizeof size + size) {
+        jack_midi_data_t* slot = jack_midi_event_reserve(buffer, 0, size);
+        if (!slot) {
+            // The rest goes next period, unless it can never fit.
+            if (jack_midi_get_event_count(buffer) > 0)
+                break;
+            jack_ringbuffer_read_advance(self->outRing_, sizeof size + size);
+            continue;
+        }
+        jack_ringbuffer_read_advance(self->outRing_, sizeof size);
+        jack_ringbuffer_read(self->outRing_, reinterpret_cast<char*>(slot), size);
+    }
+    return 0;
 }
 
-void UnitEmulator::onMessage(double, std::vector<unsigned char>* message, void* user) {
-    if (message)
-        static_cast<UnitEmulator*>(user)->handle(*message);
+int UnitEmulator::processIn(jack_nframes_t frames, void* user) {
+    auto* self = static_cast<UnitEmulator*>(user);
+    void* buffer = jack_port_get_buffer(self->inPort_, frames);
+    const std::uint32_t count = jack_midi_get_event_count(buffer);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        jack_midi_event_t event;
+        if (jack_midi_event_get(&event, buffer, i) == 0 && event.size > 0)
+            self->handle(Bytes(event.buffer, event.buffer + event.size));
+    }
+    return 0;
 }
 
 void UnitEmulator::handle(const Bytes& message) {

@@ -12,7 +12,8 @@
 
 #include "UnitFrame.h"
 
-#include <RtMidi.h>
+#include <jack/jack.h>
+#include <jack/ringbuffer.h>
 
 namespace unitemu {
 
@@ -73,8 +74,9 @@ public:
     static constexpr int kReplyValues = 8;
 
 private:
-    static void onMessage(double, std::vector<unsigned char>* message, void* user);
-    static void onError(RtMidiError::Type type, const std::string& text, void* user);
+    static int processIn(jack_nframes_t frames, void* user);
+    static int processOut(jack_nframes_t frames, void* user);
+    void close();
     void handle(const Bytes& message);
     std::uint8_t* tableEntry(Table table, int address);
     void reply(std::uint8_t command, Table table, int start);
@@ -88,9 +90,13 @@ private:
     std::vector<Bytes> received_;
     std::size_t probes_ = 0;
     std::function<void(const Bytes&)> hook_;
+    // Sends come from any thread, replies from JACK's: one writer at a time.
     std::mutex sendMutex_;
-    std::unique_ptr<RtMidiOut> out_;
-    std::unique_ptr<RtMidiIn> in_;
+    jack_ringbuffer_t* outRing_ = nullptr;
+    jack_client_t* outClient_ = nullptr;
+    jack_port_t* outPort_ = nullptr;
+    jack_client_t* inClient_ = nullptr;
+    jack_port_t* inPort_ = nullptr;
 };
 
 } // namespace unitemu

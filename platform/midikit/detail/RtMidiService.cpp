@@ -13,6 +13,7 @@
 
 #include "Ids.h"
 #include "Inbox.h"
+#include "JackTransport.h"
 #include "Loss.h"
 #include "MidiError.h"
 #include "PortNames.h"
@@ -243,18 +244,22 @@ public:
     int connect(const ObjectDesc& source, const QString& portName,
                 const std::shared_ptr<Inbox>& inbox, int feed,
                 std::unique_ptr<Feed>& out) override {
+        const auto api = static_cast<RtMidi::Api>(source.api);
+        if (api == RtMidi::UNIX_JACK)
+            return openJackFeed(client_, source.address, portName, inbox, feed, out);
         auto f = std::make_unique<RtMidiFeed>(inbox, feed);
-        const int code =
-            f->open(static_cast<RtMidi::Api>(source.api), client_, source.address, portName);
+        const int code = f->open(api, client_, source.address, portName);
         if (code == kMidiNoError)
             out = std::move(f);
         return code;
     }
 
     int openLink(const ObjectDesc& destination, std::unique_ptr<Link>& out) override {
+        const auto api = static_cast<RtMidi::Api>(destination.api);
+        if (api == RtMidi::UNIX_JACK)
+            return openJackLink(client_, destination.address, outPort_, out);
         auto link = std::make_unique<RtMidiLink>();
-        const int code = link->open(static_cast<RtMidi::Api>(destination.api), client_,
-                                    destination.address, outPort_);
+        const int code = link->open(api, client_, destination.address, outPort_);
         if (code == kMidiNoError)
             out = std::move(link);
         return code;
@@ -290,9 +295,9 @@ private:
     int list(ObjectKind kind, std::vector<ObjectDesc>& out) {
         out.clear();
         for (const auto& lister : apis_) {
+            ErrorSink sink;
             std::unique_ptr<RtMidiIn> in;
             std::unique_ptr<RtMidiOut> outObject;
-            ErrorSink sink;
             try {
                 if (kind == ObjectKind::Source)
                     in = std::make_unique<RtMidiIn>(lister->api, client_.toStdString());
