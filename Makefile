@@ -11,8 +11,10 @@ build: deps
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
+# The JACK tests run on their own after the rest: nothing else competes for
+# the processor while MIDI crosses the test server.
 test: build
-	scripts/with-jack ctest --preset default -j $(JOBS)
+	scripts/with-jack sh -c 'ctest --preset default -j $(JOBS) -LE jack && ctest --preset default -L jack'
 
 run: deps
 	cmake --preset release
@@ -27,7 +29,7 @@ bench: deps
 asan-test: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
-	scripts/with-jack ctest --preset asan -j $(JOBS)
+	scripts/with-jack sh -c 'ctest --preset asan -j $(JOBS) -LE jack && ctest --preset asan -L jack'
 
 windows-test: deps
 	cmake --preset windows-transport
