@@ -111,6 +111,21 @@ TEST_F(KitOverJack, MessagesSentArriveAtTheUnitByteForByte) {
     EXPECT_EQ(unit->received(), messages);
 }
 
+TEST_F(KitOverJack, AMessageTooLongForTheServerIsCountedAsLostAndTheNextOneGoes) {
+    // Longer than a JACK MIDI buffer: accepted for sending, it can never go.
+    Bytes tooLong(40000, 0x11);
+    tooLong.front() = 0xF0;
+    tooLong.back() = 0xF7;
+    const Bytes next = {0x90, 0x40, 0x7F};
+    reachUnit();
+    ASSERT_EQ(send(tooLong), 0);
+    ASSERT_EQ(send(next), 0);
+    ASSERT_TRUE(unit->waitForReceived(1, std::chrono::seconds(5)));
+    EXPECT_EQ(unit->received(), std::vector<Bytes>{next});
+    EXPECT_EQ(DataLost(), 1);
+    EXPECT_EQ(EventsLost(), 0);
+}
+
 TEST_F(KitOverJack, ReportsArriveThroughReadOnTheEventLoopThread) {
     listenToUnit();
     unit->sendReport6(0x81, 0x40, {10, 0, 0, 5});
