@@ -34,7 +34,7 @@ asan-test: deps
 windows-test: deps
 	cmake --preset windows-transport
 	cmake --build --preset windows-transport -j $(JOBS)
-	scripts/with-jack ctest --preset windows-transport -j $(JOBS)
+	scripts/with-jack sh -c 'ctest --preset windows-transport -j $(JOBS) -LE jack && ctest --preset windows-transport -L jack'
 
 fuzz: deps
 	cmake --preset fuzz
