@@ -1,7 +1,7 @@
-#include "CaptureListModel.h"
+#include "controls/CaptureListModel.h"
 
-#include "OutOfBounds.h"
-#include "qxsr.h"
+#include "core/OutOfBounds.h"
+#include "core/qxsr.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "qxled.h"
+#include "controls/qxled.h"
 
-#include "ErrorGuard.h"
+#include "core/ErrorGuard.h"
 
 #include <QPainter>
 

@@ -1,10 +1,10 @@
-#include "qxsr.h"
+#include "core/qxsr.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "config.h"
-#include "textnum.h"
+#include "core/config.h"
+#include "core/textnum.h"
 
 namespace qxsr {
 

@@ -6,10 +6,10 @@
 
 #include <QByteArray>
 
-#include "ByteBlock.h"
-#include "FakeProtocolHost.h"
-#include "midisr_decode.h"
-#include "midisr_state.h"
+#include "core/ByteBlock.h"
+#include "protocol/midisr_decode.h"
+#include "protocol/midisr_state.h"
+#include "tests/support/FakeProtocolHost.h"
 
 namespace {
 

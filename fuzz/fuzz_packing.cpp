@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "ByteBlock.h"
-#include "FakeProtocolHost.h"
-#include "midisr_frame.h"
+#include "core/ByteBlock.h"
+#include "protocol/midisr_frame.h"
+#include "tests/support/FakeProtocolHost.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     kestrane::test::FakeProtocolHost host;

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QTreeView>
 
-#include "EventListModel.h"
+#include "midi/EventListModel.h"
 
 namespace kestrane {
 

@@ -8,10 +8,10 @@
 #include <QString>
 #include <QWidget>
 
-#include "ByteBlock.h"
-#include "MidiClient.h"
-#include "MidiEndpoint.h"
-#include "MidiPort.h"
+#include "core/ByteBlock.h"
+#include "platform/midikit/MidiClient.h"
+#include "platform/midikit/MidiEndpoint.h"
+#include "platform/midikit/MidiPort.h"
 
 class QCheckBox;
 class QComboBox;

@@ -3,16 +3,16 @@
 
 #include <QComboBox>
 
-#include "EventList.h"
-#include "MidiClient.h"
-#include "MidiError.h"
-#include "OutOfBounds.h"
-#include "SysexSendRequest.h"
-#include "UiServices.h"
-#include "config.h"
-#include "midiio.h"
-#include "mymacmidiport.h"
-#include "qxkey.h"
+#include "controls/qxkey.h"
+#include "core/OutOfBounds.h"
+#include "core/config.h"
+#include "midi/EventList.h"
+#include "midi/midiio.h"
+#include "midi/mymacmidiport.h"
+#include "platform/midikit/MidiClient.h"
+#include "platform/midikit/MidiError.h"
+#include "platform/midikit/SysexSendRequest.h"
+#include "platform/ui/UiServices.h"
 
 using kestrane::midikit::MidiEndpoint;
 

@@ -1,19 +1,19 @@
-#include "midisr_decode.h"
+#include "protocol/midisr_decode.h"
 
 #include <QString>
 
-#include "midisr_digits.h"
-#include "midisr_host.h"
-#include "midisr_state.h"
-#include "midisr_sysx.h"
-#include "qxsr.h"
+#include "core/qxsr.h"
+#include "protocol/midisr_digits.h"
+#include "protocol/midisr_host.h"
+#include "protocol/midisr_state.h"
+#include "protocol/midisr_sysx.h"
 
 namespace midisr {
 
 namespace {
 
 void logLine(const char* label, const kestrane::ByteBlock& block) {
-    Host& h = host();
+    MidiWindowHost& h = midiWindow();
     if (h.inputListVisible())
         h.insertInputLine(QLatin1String(label) + qxsr::mb2hex(block, block.size()));
 }
@@ -181,7 +181,7 @@ void parseMTC(std::uint8_t data) {
         // Shown as assembled: no correction for the two frames a sequence takes.
         const QString text = twoDigits(s.qfh) + u':' + twoDigits(s.qfm) + u':' + twoDigits(s.qfs) +
                              u':' + twoDigits(s.qff);
-        Host& h = host();
+        MainWindowHost& h = mainWindow();
         h.setTcpozCaption(text);
         h.dispstd(s.qfstd);
         break;

@@ -1,14 +1,14 @@
-#include "midisr_sysx.h"
+#include "protocol/midisr_sysx.h"
 
 #include <cstdint>
 
 #include <QString>
 
-#include "midisr_digits.h"
-#include "midisr_frame.h"
-#include "midisr_host.h"
-#include "midisr_state.h"
-#include "qxsr.h"
+#include "core/qxsr.h"
+#include "protocol/midisr_digits.h"
+#include "protocol/midisr_frame.h"
+#include "protocol/midisr_host.h"
+#include "protocol/midisr_state.h"
 
 namespace midisr {
 
@@ -60,7 +60,7 @@ QString generalPurposeReport(kestrane::ByteBlock& block) {
     } else if (n == 7) {
         label = QStringLiteral("GP In Data");
     }
-    host().addgpo(camera, reader, tod);
+    mainWindow().addgpo(camera, reader, tod);
     return label;
 }
 
@@ -82,17 +82,17 @@ void unitMessage(kestrane::ByteBlock& block, const QString& head) {
         break;
     case 0x25:
         configReply(block, s.Uconfig);
-        host().updconf();
+        mainWindow().updconf();
         label = QStringLiteral(" unit config");
         break;
     case 0x26:
         configReply(block, s.iconfig);
-        host().updconf();
+        mainWindow().updconf();
         label = QStringLiteral(" interface config data");
         break;
     case 0x2C:
         configReply(block, s.mconfig);
-        host().updconf();
+        mainWindow().updconf();
         label = QStringLiteral(" midi config data");
         break;
     case 0x2E:
@@ -122,9 +122,9 @@ void unitMessage(kestrane::ByteBlock& block, const QString& head) {
     default:
         break;
     }
-    Host& h = host();
+    MidiWindowHost& h = midiWindow();
     if (h.fvisible())
-        h.insertInputLine(head + label + u' ' + h.tcpozCaption());
+        h.insertInputLine(head + label + u' ' + mainWindow().tcpozCaption());
 }
 
 void universalRealTime(const kestrane::ByteBlock& block, const QString& head) {
@@ -134,8 +134,8 @@ void universalRealTime(const kestrane::ByteBlock& block, const QString& head) {
         const std::uint8_t hours = block.at(5);
         const QString text = twoDigits(hours & 0x1F) + u':' + twoDigits(block.at(6)) + u':' +
                              twoDigits(block.at(7)) + u':' + twoDigits(block.at(8));
-        host().setTcpozCaption(text);
-        host().dispstd((hours & 0x60) / 32);
+        mainWindow().setTcpozCaption(text);
+        mainWindow().dispstd((hours & 0x60) / 32);
         label = QStringLiteral(" Full Position");
         break;
     }
@@ -148,7 +148,7 @@ void universalRealTime(const kestrane::ByteBlock& block, const QString& head) {
     default:
         break;
     }
-    Host& h = host();
+    MidiWindowHost& h = midiWindow();
     if (h.fvisible())
         h.insertInputLine(head + label);
 }
@@ -156,7 +156,7 @@ void universalRealTime(const kestrane::ByteBlock& block, const QString& head) {
 } // namespace
 
 void parsesysx(kestrane::ByteBlock& block, int count) {
-    Host& h = host();
+    MidiWindowHost& h = midiWindow();
     // The head only ever appears in a line written while the window is marked
     // shown; it is not built for nothing on every report.
     QString head;

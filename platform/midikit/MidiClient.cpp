@@ -1,11 +1,11 @@
-#include "MidiClient.h"
+#include "platform/midikit/MidiClient.h"
 
 #include <algorithm>
 
-#include "MidiBackend.h"
-#include "MidiError.h"
-#include "detail/Ids.h"
-#include "detail/Service.h"
+#include "platform/midikit/MidiBackend.h"
+#include "platform/midikit/MidiError.h"
+#include "platform/midikit/detail/Ids.h"
+#include "platform/midikit/detail/Service.h"
 
 namespace kestrane::midikit {
 

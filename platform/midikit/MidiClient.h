@@ -5,9 +5,9 @@
 
 #include <QString>
 
-#include "MidiEndpoint.h"
-#include "MidiObject.h"
-#include "MidiPort.h"
+#include "platform/midikit/MidiEndpoint.h"
+#include "platform/midikit/MidiObject.h"
+#include "platform/midikit/MidiPort.h"
 
 namespace kestrane::midikit {
 

@@ -1,7 +1,7 @@
-#include "MidiEndpoint.h"
+#include "platform/midikit/MidiEndpoint.h"
 
-#include "MidiError.h"
-#include "detail/Service.h"
+#include "platform/midikit/MidiError.h"
+#include "platform/midikit/detail/Service.h"
 
 namespace kestrane::midikit {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "MidiObject.h"
+#include "platform/midikit/MidiObject.h"
 
 namespace kestrane::midikit {
 

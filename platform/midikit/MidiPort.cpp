@@ -1,12 +1,12 @@
-#include "MidiPort.h"
+#include "platform/midikit/MidiPort.h"
 
 #include <QMetaObject>
 #include <QPointer>
 
-#include "ErrorGuard.h"
-#include "MidiError.h"
-#include "detail/Inbox.h"
-#include "detail/Service.h"
+#include "core/ErrorGuard.h"
+#include "platform/midikit/MidiError.h"
+#include "platform/midikit/detail/Inbox.h"
+#include "platform/midikit/detail/Service.h"
 
 namespace kestrane::midikit {
 

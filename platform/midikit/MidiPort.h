@@ -5,9 +5,9 @@
 
 #include <QObject>
 
-#include "MidiEndpoint.h"
-#include "MidiObject.h"
-#include "MidiPacket.h"
+#include "platform/midikit/MidiEndpoint.h"
+#include "platform/midikit/MidiObject.h"
+#include "platform/midikit/MidiPacket.h"
 
 namespace kestrane::midikit {
 

@@ -1,11 +1,11 @@
-#include "Main.h"
+#include "capture/Main.h"
 
-#include "OutOfBounds.h"
-#include "RectangleShape.h"
-#include "lbgpo.h"
-#include "mselect.h"
-#include "qxkey.h"
-#include "qxled.h"
+#include "controls/RectangleShape.h"
+#include "controls/lbgpo.h"
+#include "controls/mselect.h"
+#include "controls/qxkey.h"
+#include "controls/qxled.h"
+#include "core/OutOfBounds.h"
 
 #include <QApplication>
 #include <QCheckBox>

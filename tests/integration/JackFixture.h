@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "MidiKit.h"
-#include "UnitEmulator.h"
+#include "platform/midikit/MidiKit.h"
+#include "tools/unit-emulator/UnitEmulator.h"
 
 namespace kestrane::test {
 

@@ -1,4 +1,4 @@
-#include "JackFixture.h"
+#include "tests/integration/JackFixture.h"
 
 using kestrane::ByteBlock;
 using namespace kestrane::midikit;

@@ -1,33 +1,28 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "EventList.h"
-#include "JackFixture.h"
-#include "TestSupport.h"
-#include "config.h"
-#include "midiio.h"
-#include "midisr_commands.h"
-#include "midisr_host.h"
-#include "midisr_state.h"
-#include "qxkey.h"
+#include "controls/qxkey.h"
+#include "core/config.h"
+#include "midi/EventList.h"
+#include "midi/MidiWindowProtocolHost.h"
+#include "midi/midiio.h"
+#include "protocol/midisr_commands.h"
+#include "protocol/midisr_host.h"
+#include "protocol/midisr_state.h"
+#include "tests/integration/JackFixture.h"
+#include "tests/support/TestSupport.h"
 
 namespace kestrane::test {
 namespace {
 
 // The real MIDI window, with the main window's side of the protocol recorded.
-class RecordingHost : public midisr::Host {
+class RecordingHost : public midisr::MainWindowHost {
 public:
     struct Capture {
         QString camera, reader, tod;
         friend bool operator==(const Capture&, const Capture&) = default;
     };
 
-    void insertInputLine(const QString& line) override {
-        midiio::instance()->insertInputLine(line);
-    }
-    bool inputListVisible() const override { return midiio::instance()->inputListVisible(); }
-    bool fvisible() const override { return midiio::instance()->fvisible(); }
-    void outlong(ByteBlock block) override { midiio::instance()->outlong(std::move(block)); }
     void addgpo(const QString& camera, const QString& reader, const QString& tod) override {
         captures.push_back({camera, reader, tod});
     }
@@ -47,7 +42,8 @@ protected:
         if (!unit)
             return;
         midisr::reset();
-        midisr::setHost(&host);
+        midisr::setMidiWindowHost(&windowHost);
+        midisr::setMainWindowHost(&host);
         midiio::setMidiStatusOperation([] {});
         sourceEntry = text(unit->outputClient() + ":" + unit->outputPort());
         destinationEntry = text(unit->inputClient() + ":" + unit->inputPort());
@@ -56,7 +52,8 @@ protected:
     void TearDown() override {
         midiio::destroyInstance();
         midiio::setMidiStatusOperation({});
-        midisr::setHost(nullptr);
+        midisr::setMidiWindowHost(nullptr);
+        midisr::setMainWindowHost(nullptr);
         JackFixture::TearDown();
     }
 
@@ -91,6 +88,7 @@ protected:
         });
     }
 
+    MidiWindowProtocolHost windowHost;
     RecordingHost host;
     QString sourceEntry;
     QString destinationEntry;

@@ -3,11 +3,11 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "ErrorGuard.h"
-#include "MidiWindowFixture.h"
-#include "OutOfBounds.h"
-#include "config.h"
-#include "mymacmidiport.h"
+#include "core/ErrorGuard.h"
+#include "core/OutOfBounds.h"
+#include "core/config.h"
+#include "midi/mymacmidiport.h"
+#include "tests/midi/MidiWindowFixture.h"
 
 namespace kestrane::test {
 namespace {
@@ -157,12 +157,12 @@ TEST_F(Transport, LitInputKeyDarkensWhileMessagesStillArrive) {
 }
 
 // A window side that fails on one kind of line, as a handler behind the decoder may.
-class FailingHost : public WindowOnlyHost {
+class FailingHost : public MidiWindowProtocolHost {
 public:
     void insertInputLine(const QString& line) override {
         if (line.startsWith(QStringLiteral("control change")))
             throw OutOfBounds("no such row");
-        WindowOnlyHost::insertInputLine(line);
+        MidiWindowProtocolHost::insertInputLine(line);
     }
 };
 
@@ -170,12 +170,12 @@ TEST_F(Transport, AFailingMessageDoesNotDropTheRestOfItsPacketList) {
     const auto source = VirtualMidi::addSource(QStringLiteral("in"), QStringLiteral("Unit"));
     midiio* w = window();
     FailingHost failing;
-    midisr::setHost(&failing);
+    midisr::setMidiWindowHost(&failing);
     w->eListin()->clear();
 
     VirtualMidi::inject(source, {ByteBlock{0xF8}, ByteBlock{0xB0, 0x01, 0x02}, ByteBlock{0xFC}});
     deliver();
-    midisr::setHost(&host);
+    midisr::setMidiWindowHost(&host);
 
     EXPECT_EQ(rows(w->eListin()), (QStringList{"realtime: FC ", "realtime: F8 "}));
     EXPECT_EQ(messages(), QStringList{kOutOfBoundsMessage});

@@ -3,10 +3,10 @@
 
 #include <QWidget>
 
-#include "App.h"
-#include "Main.h"
-#include "StartSequence.h"
-#include "UiServices.h"
+#include "app/StartSequence.h"
+#include "capture/Main.h"
+#include "platform/ui/UiServices.h"
+#include "shell/App.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "UnitFrame.h"
+#include "tools/unit-emulator/UnitFrame.h"
 
 #include <jack/jack.h>
 #include <jack/ringbuffer.h>

@@ -1,4 +1,4 @@
-#include "JackTransport.h"
+#include "platform/midikit/detail/JackTransport.h"
 
 #include <cerrno>
 #include <chrono>
@@ -11,9 +11,9 @@
 #include <jack/midiport.h>
 #include <jack/ringbuffer.h>
 
-#include "Inbox.h"
-#include "Loss.h"
-#include "MidiError.h"
+#include "platform/midikit/MidiError.h"
+#include "platform/midikit/detail/Inbox.h"
+#include "platform/midikit/detail/Loss.h"
 
 namespace kestrane::midikit::detail {
 

@@ -11,13 +11,13 @@
 
 #include <RtMidi.h>
 
-#include "Ids.h"
-#include "Inbox.h"
-#include "JackTransport.h"
-#include "Loss.h"
-#include "MidiError.h"
-#include "PortNames.h"
-#include "Service.h"
+#include "platform/midikit/MidiError.h"
+#include "platform/midikit/detail/Ids.h"
+#include "platform/midikit/detail/Inbox.h"
+#include "platform/midikit/detail/JackTransport.h"
+#include "platform/midikit/detail/Loss.h"
+#include "platform/midikit/detail/PortNames.h"
+#include "platform/midikit/detail/Service.h"
 
 namespace kestrane::midikit::detail {
 

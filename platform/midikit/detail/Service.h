@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "ObjectDesc.h"
+#include "platform/midikit/detail/ObjectDesc.h"
 
 namespace kestrane::midikit::detail {
 

@@ -2,11 +2,11 @@
 #include <map>
 #include <mutex>
 
-#include "Ids.h"
-#include "Inbox.h"
-#include "MidiError.h"
-#include "Service.h"
-#include "VirtualMidi.h"
+#include "platform/midikit/MidiError.h"
+#include "platform/midikit/VirtualMidi.h"
+#include "platform/midikit/detail/Ids.h"
+#include "platform/midikit/detail/Inbox.h"
+#include "platform/midikit/detail/Service.h"
 
 namespace kestrane::midikit {
 

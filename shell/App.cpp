@@ -1,8 +1,8 @@
-#include "App.h"
+#include "shell/App.h"
 
-#include "ErrorGuard.h"
-#include "UiServices.h"
-#include "config.h"
+#include "core/ErrorGuard.h"
+#include "core/config.h"
+#include "platform/ui/UiServices.h"
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {}
 

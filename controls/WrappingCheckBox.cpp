@@ -1,6 +1,6 @@
-#include "WrappingCheckBox.h"
+#include "controls/WrappingCheckBox.h"
 
-#include "ErrorGuard.h"
+#include "core/ErrorGuard.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

@@ -1,4 +1,4 @@
-#include "App.h"
+#include "shell/App.h"
 
 QDateTime App::BuildDate() const {
     return QDateTime::fromString(QStringLiteral(KESTRANE_BUILD_DATE), Qt::ISODate);

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "App.h"
-#include "MenuBar1.h"
-#include "TestSupport.h"
+#include "shell/App.h"
+#include "shell/MenuBar1.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "RectangleShape.h"
+#include "controls/RectangleShape.h"
 
-#include "ErrorGuard.h"
+#include "core/ErrorGuard.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "Anchors.h"
+#include "controls/Anchors.h"
 
-#include "ErrorGuard.h"
+#include "core/ErrorGuard.h"
 
 #include <QEvent>
 #include <QWidget>

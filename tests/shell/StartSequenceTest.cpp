@@ -5,16 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include "App.h"
-#include "EventList.h"
-#include "Main.h"
-#include "MidiBackend.h"
-#include "StartSequence.h"
-#include "TestSupport.h"
-#include "VirtualMidi.h"
-#include "config.h"
-#include "midiio.h"
-#include "midisr_host.h"
+#include "app/StartSequence.h"
+#include "capture/Main.h"
+#include "core/config.h"
+#include "midi/EventList.h"
+#include "midi/midiio.h"
+#include "platform/midikit/MidiBackend.h"
+#include "platform/midikit/VirtualMidi.h"
+#include "protocol/midisr_host.h"
+#include "shell/App.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -125,15 +125,15 @@ TEST_F(StartSequenceTest, ProtocolReachesTheWindows) {
     midi->eListin()->clear();
     midi->eListout()->clear();
 
-    midisr::host().outlong(kestrane::ByteBlock{0xB0, 0x01, 0x02});
+    midisr::midiWindow().outlong(kestrane::ByteBlock{0xB0, 0x01, 0x02});
     EXPECT_EQ(midi->eListout()->line(0), "Output: Long Data B0 01 02 ");
     ASSERT_EQ(midi->eListin()->rowCount(), 1);
     EXPECT_EQ(midi->eListin()->line(0), "control change: B0 01 02 ");
-    EXPECT_TRUE(midisr::host().fvisible());
+    EXPECT_TRUE(midisr::midiWindow().fvisible());
 
-    midisr::host().setTcpozCaption(QStringLiteral("01:02:03:04"));
+    midisr::mainWindow().setTcpozCaption(QStringLiteral("01:02:03:04"));
     EXPECT_EQ(Main::instance()->tcpoz()->text(), "01:02:03:04");
-    EXPECT_EQ(midisr::host().tcpozCaption(), "01:02:03:04");
+    EXPECT_EQ(midisr::mainWindow().tcpozCaption(), "01:02:03:04");
 }
 
 TEST_F(StartSequenceTest, BuildDateIsFixedByTheBuild) {

@@ -1,4 +1,4 @@
-#include "EditCommand.h"
+#include "shell/EditCommand.h"
 
 #include <QApplication>
 #include <QLineEdit>

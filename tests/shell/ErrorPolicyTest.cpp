@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ErrorGuard.h"
-#include "OutOfBounds.h"
-#include "TestSupport.h"
+#include "core/ErrorGuard.h"
+#include "core/OutOfBounds.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 

@@ -1,15 +1,14 @@
-#include "MenuBar1.h"
+#include "shell/MenuBar1.h"
 
-#include <QPointer>
-
-#include "EditCommand.h"
-#include "ErrorGuard.h"
-#include "UiServices.h"
+#include "core/ErrorGuard.h"
+#include "core/SingleWindow.h"
+#include "platform/ui/UiServices.h"
+#include "shell/EditCommand.h"
 
 namespace {
 
-QPointer<MenuBar1>& current() {
-    static QPointer<MenuBar1> bar;
+kestrane::SingleWindow<MenuBar1>& theBar() {
+    static kestrane::SingleWindow<MenuBar1> bar;
     return bar;
 }
 
@@ -42,13 +41,11 @@ void connectEdit(QAction* action, kestrane::edit::Command command) {
 } // namespace
 
 MenuBar1* MenuBar1::instance() {
-    if (!current())
-        current() = new MenuBar1;
-    return current();
+    return theBar().get([] { return new MenuBar1; }, [](MenuBar1*) {});
 }
 
 void MenuBar1::destroyInstance() {
-    delete current().data();
+    theBar().destroy();
 }
 
 MenuBar1::MenuBar1() : QMenuBar(nullptr) {
