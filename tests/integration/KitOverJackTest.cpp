@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 
 #include <QElapsedTimer>
@@ -263,6 +264,32 @@ TEST_F(KitOverJack, AStreamAtTheUnitsRatesArrivesWholeWhileTheProgramIsBusy) {
     }
     EXPECT_EQ(DataLost(), 0);
     EXPECT_EQ(EventsLost(), 0);
+}
+
+TEST_F(KitOverJack, AUnitThatGoesAwayIsReportedAndConnectsAgainWhenBack) {
+    listenToUnit();
+    reachUnit();
+    const auto source = client->GetSource(unitSource);
+    const auto destination = client->GetDestination(unitDestination);
+    std::vector<std::shared_ptr<MidiEndpoint>> removed;
+    QObject::connect(client.get(), &MidiClient::Removed, client.get(),
+                     [&](std::shared_ptr<MidiEndpoint> e) { removed.push_back(e); });
+
+    const std::string name = unit->name();
+    unit.reset();
+    ASSERT_TRUE(waitFor([&] { return removed.size() == 2; }));
+    EXPECT_NE(std::find(removed.begin(), removed.end(), source), removed.end());
+    EXPECT_NE(std::find(removed.begin(), removed.end(), destination), removed.end());
+    EXPECT_EQ(send({0xF8}), kMidiErrorEndpointGone);
+
+    unit = std::make_unique<unitemu::UnitEmulator>(name);
+    ASSERT_TRUE(unit->open());
+    // The broken connection is made again, not taken as still open.
+    input->ConnectSource(source);
+    ASSERT_EQ(input->Lasterror(), 0);
+    probesArrived = 0;
+    EXPECT_TRUE(hearUnit(unitemu::UnitEmulator::probe(), [&] { return probesArrived > 0; }));
+    reachUnit();
 }
 
 TEST_F(KitOverJack, DroppedInputPortHearsNothingMore) {

@@ -117,6 +117,11 @@ public:
         return code != kMidiNoError ? code : jack_.connect(source, jack_.ownName());
     }
 
+    // A source port that goes away takes its connection with it.
+    bool connected() const override {
+        return jack_.port() && jack_port_connected(jack_.port()) > 0;
+    }
+
 private:
     // JACK's thread: copy into the ring and wake the mover, nothing else.
     static int process(jack_nframes_t frames, void* arg) {
