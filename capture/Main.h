@@ -71,6 +71,9 @@ public:
     void savegpo();
     void loadgpo();
     void saveedl();
+    // The keypad's OK: moves every time of day by one and the same number of
+    // frames so that the first row's becomes text, the recorder's start time.
+    void Conform(const QString& text);
 
     // Takes over the menu bar and keeps the content area at the size it had,
     // so the menu bar does not eat into the layout.
@@ -144,6 +147,10 @@ private:
                           const QString& caption);
     QTextEdit* addTextArea(const char* name, Place place, const QRect& rect, const QString& text);
     mselect* addSelector(const char* name, const QRect& rect, const QString& caption);
+
+    void connectConform();
+    // The "Conform" key: brings up the keypad.
+    void BevelButton1_action();
 
     void showPage(int page);
     void setContentSize(QSize size);
