@@ -58,7 +58,6 @@ void startKestrane(App& app) {
 
     midisr::setMidiWindowHost(&midiWindowHost());
     midisr::setMainWindowHost(&mainWindowHost());
-    midiio::setMidiStatusOperation([] { Main::instance()->setmidiok(); });
     keybd::setConformOperation([](const QString& text) { Main::instance()->Conform(text); });
 
     // Loaded before the main window exists: its controls and the MIDI window
@@ -75,7 +74,6 @@ void startKestrane(App& app) {
 void stopKestrane() {
     Main::destroyInstance();
     midiio::destroyInstance();
-    midiio::setMidiStatusOperation(nullptr);
     keybd::destroyInstance();
     keybd::setConformOperation(nullptr);
     midisr::setMidiWindowHost(nullptr);

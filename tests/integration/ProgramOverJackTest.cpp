@@ -30,9 +30,18 @@ public:
     void dispstd(int) override {}
     QString tcpozCaption() const override { return {}; }
     void setTcpozCaption(const QString&) override {}
+    // The MIDI window's two lamps at each status refresh.
+    void setmidiok() override {
+        midiio* w = midiio::instance();
+        status.push_back({w->minopen()->lit, w->moutopen()->lit});
+    }
 
+    struct Lamps {
+        bool input, output;
+    };
     std::vector<Capture> captures;
     int updates = 0;
+    std::vector<Lamps> status;
 };
 
 class ProgramOverJack : public JackFixture {
@@ -44,14 +53,12 @@ protected:
         midisr::reset();
         midisr::setMidiWindowHost(&windowHost);
         midisr::setMainWindowHost(&host);
-        midiio::setMidiStatusOperation([] {});
         sourceEntry = text(unit->outputClient() + ":" + unit->outputPort());
         destinationEntry = text(unit->inputClient() + ":" + unit->inputPort());
     }
 
     void TearDown() override {
         midiio::destroyInstance();
-        midiio::setMidiStatusOperation({});
         midisr::setMidiWindowHost(nullptr);
         midisr::setMainWindowHost(nullptr);
         JackFixture::TearDown();
@@ -161,14 +168,7 @@ TEST_F(ProgramOverJack, ReportAndConfigurationReplyReachTheDecoderAndTheInputLis
 }
 
 TEST_F(ProgramOverJack, AUnitThatVanishesMidStreamClosesBothLampsAndKeepsEveryCapture) {
-    struct Lamps {
-        bool input, output;
-    };
-    std::vector<Lamps> status;
-    midiio::setMidiStatusOperation([&] {
-        midiio* w = midiio::instance();
-        status.push_back({w->minopen()->lit, w->moutopen()->lit});
-    });
+    const std::vector<RecordingHost::Lamps>& status = host.status;
     midiio* w = windowOnUnit();
     ASSERT_TRUE(w->minopen()->lit);
     ASSERT_TRUE(w->moutopen()->lit);

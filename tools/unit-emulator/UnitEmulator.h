@@ -49,6 +49,11 @@ public:
     std::uint8_t entry(Table table, int address) const;
     void setEntry(Table table, int address, std::uint8_t value);
 
+    // The seven bytes of the last clock command, as sent: hour, minute,
+    // second, year, month, day, day of the week, packed BCD. Empty until one
+    // arrives.
+    Bytes clock() const;
+
     // Every message received so far, oldest first.
     std::vector<Bytes> received() const;
     void clearReceived();
@@ -73,6 +78,7 @@ public:
     void sendQuarterFrames(const Timecode& tc, Rate rate);
     void sendFullTimecode(const Timecode& tc, Rate rate);
 
+    static constexpr std::size_t kClockBytes = 7;
     // How many values a configuration reply carries after its start address.
     static constexpr int kReplyValues = 8;
 
@@ -90,6 +96,7 @@ private:
     std::array<std::uint8_t, kUnitEntries> unit_{};
     std::array<std::uint8_t, kShortEntries> interface_{};
     std::array<std::uint8_t, kShortEntries> midi_{};
+    Bytes clock_;
     std::vector<Bytes> received_;
     std::size_t probes_ = 0;
     std::function<void(const Bytes&)> hook_;
