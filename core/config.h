@@ -51,7 +51,8 @@ void putbool(const QString& key, bool value);
 void getwindowpoz(WindowPosition& window, const QString& name);
 void putwindowpoz(const WindowPosition& window, const QString& name);
 
-// Empties the table, names the file base + ".ini" in the settings folder and loads it.
+// Empties the table, names the file base + ".ini" in the settings folder,
+// removes the temporary files a cut-off save left beside it and loads it.
 void initconfig(const QString& base, const QString& folder);
 // Throws when the file exists but cannot be read; a missing file loads nothing.
 void loadconfig(const QString& file);
