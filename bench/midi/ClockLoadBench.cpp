@@ -4,6 +4,7 @@
 // under xvfb-run -a, so the window really paints). The unit emulator sends the
 // clock from a thread of this process; the program is started as main() starts
 // it, with its settings in a fresh folder that names the emulator's port.
+// The same without a clock shows what the program costs anyway.
 // KESTRANE_CLOCK_SECONDS sets the measured time (60 s unless given).
 #include <atomic>
 #include <chrono>
@@ -21,12 +22,12 @@
 #include <time.h>
 
 #include "App.h"
-#include "EventList.h"
-#include "QtUiServices.h"
-#include "StartSequence.h"
-#include "UnitEmulator.h"
-#include "config.h"
-#include "midiio.h"
+#include "app/StartSequence.h"
+#include "core/config.h"
+#include "midi/EventList.h"
+#include "midi/midiio.h"
+#include "platform/ui/QtUiServices.h"
+#include "tools/unit-emulator/UnitEmulator.h"
 
 namespace {
 
@@ -56,18 +57,32 @@ double processSeconds() {
     return s(u.ru_utime) + s(u.ru_stime);
 }
 
+// Times the calling thread went to sleep: the event loop's wake-ups.
+long sleeps() {
+    long n = 0;
+    if (FILE* f = std::fopen("/proc/thread-self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "voluntary_ctxt_switches: %ld", &n) == 1)
+                break;
+        std::fclose(f);
+    }
+    return n;
+}
+
 bool waitFor(const std::function<bool()>& done, int ms) {
     QElapsedTimer limit;
     limit.start();
     while (!done()) {
         if (limit.elapsed() > ms)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     }
     return true;
 }
 
 void BM_ClockWithMidiWindowShown(benchmark::State& state) {
+    const int rate = static_cast<int>(state.range(0));
     const int runSeconds = qEnvironmentVariableIsSet("KESTRANE_CLOCK_SECONDS")
                                ? qEnvironmentVariableIntValue("KESTRANE_CLOCK_SECONDS")
                                : 60;
@@ -116,13 +131,14 @@ void BM_ClockWithMidiWindowShown(benchmark::State& state) {
         const double wall0 = seconds(CLOCK_MONOTONIC);
         const double gui0 = seconds(CLOCK_THREAD_CPUTIME_ID);
         const double proc0 = processSeconds();
+        const long sleeps0 = sleeps();
         std::thread clock([&] {
             using namespace std::chrono;
             auto next = steady_clock::now();
-            while (!stop) {
+            while (!stop && rate > 0) {
                 unit.send({0xF8});
                 ++sent;
-                next += microseconds(1'000'000 / 48);
+                next += microseconds(1'000'000 / rate);
                 std::this_thread::sleep_until(next);
             }
         });
@@ -135,6 +151,7 @@ void BM_ClockWithMidiWindowShown(benchmark::State& state) {
         const double wall = seconds(CLOCK_MONOTONIC) - wall0;
         const double gui = seconds(CLOCK_THREAD_CPUTIME_ID) - gui0;
         const double proc = processSeconds() - proc0;
+        state.counters["gui_wakeups_per_s"] = static_cast<double>(sleeps() - sleeps0) / wall;
         state.SetIterationTime(wall);
         state.counters["msgs_per_s"] = sent / static_cast<double>(runSeconds);
         state.counters["gui_thread_cpu_pct"] = 100.0 * gui / wall;
@@ -145,7 +162,13 @@ void BM_ClockWithMidiWindowShown(benchmark::State& state) {
     kestrane::ui::setServices(nullptr);
 }
 
-BENCHMARK(BM_ClockWithMidiWindowShown)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+// Arg: clock messages a second; 0 gives the program's own load with the window shown.
+BENCHMARK(BM_ClockWithMidiWindowShown)
+    ->Arg(0)
+    ->Arg(48)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 
