@@ -129,6 +129,10 @@ void loadconfig(const QString& file) {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
         throw std::runtime_error("settings file cannot be read");
+    readconfig(in);
+}
+
+void readconfig(QIODevice& in) {
     QTextStream stream(&in);
     stream.setEncoding(QStringConverter::Utf8);
     State& s = state();

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QIODevice;
+
 // The settings store: 256 key/value text pairs in memory, mirrored whole in one
 // plain text file of 512 lines (key and value on alternate lines).
 namespace config {
@@ -56,6 +58,9 @@ void putwindowpoz(const WindowPosition& window, const QString& name);
 void initconfig(const QString& base, const QString& folder);
 // Throws when the file exists but cannot be read; a missing file loads nothing.
 void loadconfig(const QString& file);
+// The table's slots from the lines of an open settings file, in order; lines
+// past the 512th are ignored.
+void readconfig(QIODevice& in);
 void saveconfiglist();
 // Throws when an existing file cannot be written (the file keeps its old content);
 // a file that cannot be created is silently not written.
