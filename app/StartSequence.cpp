@@ -1,40 +1,42 @@
-#include "StartSequence.h"
+#include "app/StartSequence.h"
 
-#include "App.h"
-#include "ErrorGuard.h"
-#include "FileTypes1.h"
-#include "MenuBar1.h"
-#include "WindowsHost.h"
-#include "config.h"
-#include "midiio.h"
-#include "midisr_host.h"
-#include "midisr_state.h"
-#include "qxsr.h"
+#include "core/ErrorGuard.h"
+#include "core/FileTypes1.h"
+#include "core/config.h"
+#include "core/qxsr.h"
+#include "midi/midiio.h"
+#include "protocol/midisr_host.h"
+#include "protocol/midisr_state.h"
+#include "shell/App.h"
+#include "shell/MenuBar1.h"
 
-#include "Main.h"
-#include "MainWindowCalls.h"
+#include "capture/Main.h"
+#include "capture/MainProtocolHost.h"
+#include "controls/keybd.h"
+#include "midi/MidiWindowProtocolHost.h"
 
 namespace kestrane {
 
 namespace {
 
-WindowsHost& windowsHost() {
-    static WindowsHost host;
+MidiWindowProtocolHost& midiWindowHost() {
+    static MidiWindowProtocolHost host;
     return host;
 }
 
-// The File items call the main window's handlers once the window has them;
-// until then they are connected to nothing.
+MainProtocolHost& mainWindowHost() {
+    static MainProtocolHost host;
+    return host;
+}
+
 void connectFileItems(MenuBar1* bar) {
-    if constexpr (!mainwindow::hasFileHandlers<Main>())
-        return;
-    const auto call = [bar](QAction* item, void (*op)(Main*)) {
+    const auto call = [bar](QAction* item, void (Main::*op)()) {
         QObject::connect(item, &QAction::triggered, bar,
-                         [op] { guard([op] { op(Main::instance()); }); });
+                         [op] { guard([op] { (Main::instance()->*op)(); }); });
     };
-    call(bar->Filesavegpo, [](Main* w) { mainwindow::savegpo(w); });
-    call(bar->FileLoadGPO, [](Main* w) { mainwindow::loadgpo(w); });
-    call(bar->FileSaveEDL, [](Main* w) { mainwindow::saveedl(w); });
+    call(bar->Filesavegpo, &Main::savegpo);
+    call(bar->FileLoadGPO, &Main::loadgpo);
+    call(bar->FileSaveEDL, &Main::saveedl);
 }
 
 } // namespace
@@ -54,8 +56,10 @@ void startKestrane(App& app) {
     QObject::connect(bar->viewMidi, &QAction::triggered, &app, &App::viewMidi);
     app.setViewMidiHandler([] { midiio::instance()->setvisible(true); });
 
-    midisr::setHost(&windowsHost());
-    midiio::setMidiStatusOperation([] { mainwindow::setmidiok(Main::instance()); });
+    midisr::setMidiWindowHost(&midiWindowHost());
+    midisr::setMainWindowHost(&mainWindowHost());
+    midiio::setMidiStatusOperation([] { Main::instance()->setmidiok(); });
+    keybd::setConformOperation([](const QString& text) { Main::instance()->Conform(text); });
 
     // Loaded before the main window exists: its controls and the MIDI window
     // restore their values while they open, and the MIDI window's port set-up
@@ -72,7 +76,10 @@ void stopKestrane() {
     Main::destroyInstance();
     midiio::destroyInstance();
     midiio::setMidiStatusOperation(nullptr);
-    midisr::setHost(nullptr);
+    keybd::destroyInstance();
+    keybd::setConformOperation(nullptr);
+    midisr::setMidiWindowHost(nullptr);
+    midisr::setMainWindowHost(nullptr);
     MenuBar1::destroyInstance();
 }
 

@@ -1,7 +1,7 @@
-#include "App.h"
-#include "ErrorGuard.h"
-#include "StartSequence.h"
-#include "UiServices.h"
+#include "app/StartSequence.h"
+#include "core/ErrorGuard.h"
+#include "platform/ui/UiServices.h"
+#include "shell/App.h"
 
 int main(int argc, char** argv) {
     kestrane::resetModuleState();

@@ -1,4 +1,4 @@
-#include "HelpTexts.h"
+#include "capture/HelpTexts.h"
 
 #include <QStringList>
 

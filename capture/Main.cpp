@@ -1,41 +1,35 @@
-#include "Main.h"
+#include "capture/Main.h"
 
-#include "Anchors.h"
-#include "OutOfBounds.h"
+#include "controls/Anchors.h"
+#include "core/OutOfBounds.h"
+#include "core/SingleWindow.h"
 
 #include <QLayout>
 #include <QMenuBar>
-#include <QPointer>
 
 #include <string>
 
 namespace {
 
-QPointer<Main>& theWindow() {
-    static QPointer<Main> window;
+kestrane::SingleWindow<Main>& theWindow() {
+    static kestrane::SingleWindow<Main> window;
     return window;
 }
 
 } // namespace
 
 Main* Main::instance() {
-    QPointer<Main>& window = theWindow();
-    if (!window) {
-        window = new Main;
-        window->show();
-    }
-    return window;
+    return theWindow().get([] { return new Main; }, [](Main* w) { w->show(); });
 }
 
 void Main::destroyInstance() {
-    QPointer<Main>& window = theWindow();
-    delete window.data();
-    window = nullptr;
+    theWindow().destroy();
 }
 
 Main::Main() : QMainWindow(nullptr) {
     Layout();
     CreateControls();
+    connectConform();
 }
 
 Main::~Main() = default;

@@ -28,6 +28,7 @@ class qxkey;
 class qxled;
 
 namespace kestrane {
+template <class W> class SingleWindow;
 class AnchorKeeper;
 class RectangleShape;
 } // namespace kestrane
@@ -57,6 +58,22 @@ public:
     std::int32_t fnewcmd = 0;
     // Folder of the last saved EDL, ending with the path separator.
     QString fpath;
+
+    // What the protocol, the MIDI window and the menu bar call.
+    // A unit report: camera bits, reader timecode and time of day as texts.
+    void addgpo(const QString& camera, const QString& reader, const QString& tod);
+    // The unit's configuration tables changed: the Config page follows them.
+    void updconf();
+    // rate: the MIDI time code rate code 0 to 3.
+    void dispstd(int rate);
+    // Shows whether both MIDI directions are open.
+    void setmidiok();
+    void savegpo();
+    void loadgpo();
+    void saveedl();
+    // The keypad's OK: moves every time of day by one and the same number of
+    // frames so that the first row's becomes text, the recorder's start time.
+    void Conform(const QString& text);
 
     // Takes over the menu bar and keeps the content area at the size it had,
     // so the menu bar does not eat into the layout.
@@ -110,6 +127,8 @@ public:
     qxkey* krecord() const { return krecord_; }
 
 private:
+    friend class kestrane::SingleWindow<Main>;
+
     // Where a control lives: one of the tab panel's pages, or the status strip,
     // which is always shown.
     enum Place { CapturePage = 0, ConfigPage = 1, HelpPage = 2, StatusStrip = -1 };
@@ -128,6 +147,10 @@ private:
                           const QString& caption);
     QTextEdit* addTextArea(const char* name, Place place, const QRect& rect, const QString& text);
     mselect* addSelector(const char* name, const QRect& rect, const QString& caption);
+
+    void connectConform();
+    // The "Conform" key: brings up the keypad.
+    void BevelButton1_action();
 
     void showPage(int page);
     void setContentSize(QSize size);

@@ -1,15 +1,15 @@
-#include "Main.h"
+#include "capture/Main.h"
 
-#include "Anchors.h"
-#include "ErrorGuard.h"
-#include "FitFont.h"
-#include "HelpTexts.h"
-#include "RectangleShape.h"
-#include "WrappingCheckBox.h"
-#include "lbgpo.h"
-#include "mselect.h"
-#include "qxkey.h"
-#include "qxled.h"
+#include "capture/HelpTexts.h"
+#include "controls/Anchors.h"
+#include "controls/FitFont.h"
+#include "controls/RectangleShape.h"
+#include "controls/WrappingCheckBox.h"
+#include "controls/lbgpo.h"
+#include "controls/mselect.h"
+#include "controls/qxkey.h"
+#include "controls/qxled.h"
+#include "core/ErrorGuard.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "FitFont.h"
+#include "controls/FitFont.h"
 
 #include <QFontMetrics>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "lbgpo.h"
+#include "controls/lbgpo.h"
 
-#include "CaptureListModel.h"
-#include "ErrorGuard.h"
-#include "OutOfBounds.h"
+#include "capture/logic/CaptureListModel.h"
+#include "core/ErrorGuard.h"
+#include "core/OutOfBounds.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

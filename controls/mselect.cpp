@@ -1,8 +1,8 @@
-#include "mselect.h"
+#include "controls/mselect.h"
 
-#include "ErrorGuard.h"
-#include "FitFont.h"
-#include "midisr_commands.h"
+#include "controls/FitFont.h"
+#include "core/ErrorGuard.h"
+#include "protocol/midisr_commands.h"
 
 #include <QComboBox>
 #include <QFont>

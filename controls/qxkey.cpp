@@ -1,7 +1,7 @@
-#include "qxkey.h"
+#include "controls/qxkey.h"
 
-#include "ErrorGuard.h"
-#include "colors.h"
+#include "core/ErrorGuard.h"
+#include "core/colors.h"
 
 #include <QFont>
 #include <QFontMetricsF>

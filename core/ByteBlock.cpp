@@ -1,4 +1,4 @@
-#include "ByteBlock.h"
+#include "core/ByteBlock.h"
 
 #include <string>
 

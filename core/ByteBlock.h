@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "OutOfBounds.h"
+#include "core/OutOfBounds.h"
 
 namespace kestrane {
 

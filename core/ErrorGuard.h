@@ -7,7 +7,8 @@
 namespace kestrane {
 
 // The text shown when an index error ends a handler.
-inline const QString kOutOfBoundsMessage = QStringLiteral("An OutOfBounds Exception error has occurred!");
+inline const QString kOutOfBoundsMessage =
+    QStringLiteral("An OutOfBounds Exception error has occurred!");
 
 // Who shows the out-of-bounds message; the application installs one that opens a
 // message box through the framework services. Without one the message is dropped.

@@ -1,4 +1,4 @@
-#include "FileTypes1.h"
+#include "core/FileTypes1.h"
 
 namespace FileTypes1 {
 

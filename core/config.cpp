@@ -1,4 +1,4 @@
-#include "config.h"
+#include "core/config.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -9,7 +9,7 @@
 #include <QSaveFile>
 #include <QTextStream>
 
-#include "textnum.h"
+#include "core/textnum.h"
 
 namespace config {
 

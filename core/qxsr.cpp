@@ -1,9 +1,9 @@
-#include "qxsr.h"
+#include "core/qxsr.h"
 
 #include <utility>
 
-#include "config.h"
-#include "textnum.h"
+#include "core/config.h"
+#include "core/textnum.h"
 
 namespace qxsr {
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "ByteBlock.h"
+#include "core/ByteBlock.h"
 
 // Timecode arithmetic in the four standards, the current standard, and the
 // small text and byte helpers shared by the rest of the program.

@@ -12,13 +12,17 @@
 
 namespace kestrane::fuzz {
 
-class CountingHost final : public midisr::Host {
+class CountingHost final : public midisr::MidiWindowHost, public midisr::MainWindowHost {
 public:
     CountingHost() {
         midisr::reset();
-        midisr::setHost(this);
+        midisr::setMidiWindowHost(this);
+        midisr::setMainWindowHost(this);
     }
-    ~CountingHost() override { midisr::setHost(nullptr); }
+    ~CountingHost() override {
+        midisr::setMidiWindowHost(nullptr);
+        midisr::setMainWindowHost(nullptr);
+    }
     CountingHost(const CountingHost&) = delete;
     CountingHost& operator=(const CountingHost&) = delete;
 

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "controls/CaptureListModel.h"
+#include "capture/logic/CaptureListModel.h"
 #include "core/OutOfBounds.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include <QByteArray>
 
-#include "ByteBlock.h"
+#include "core/ByteBlock.h"
 #include "fuzz/CountingHost.h"
-#include "midisr_decode.h"
-#include "midisr_state.h"
+#include "protocol/midisr_decode.h"
+#include "protocol/midisr_state.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "ByteBlock.h"
+#include "core/ByteBlock.h"
 #include "fuzz/CountingHost.h"
-#include "midisr_frame.h"
+#include "protocol/midisr_frame.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     kestrane::fuzz::CountingHost host;

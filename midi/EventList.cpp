@@ -1,4 +1,4 @@
-#include "EventList.h"
+#include "midi/EventList.h"
 
 #include <QHeaderView>
 

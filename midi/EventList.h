@@ -3,8 +3,8 @@
 #include <QString>
 #include <QTreeView>
 
-#include "EventListModel.h"
-#include "EventListRows.h"
+#include "midi/EventListModel.h"
+#include "midi/EventListRows.h"
 
 namespace kestrane {
 

@@ -1,8 +1,8 @@
-#include "EventListModel.h"
+#include "midi/EventListModel.h"
 
 #include <string>
 
-#include "OutOfBounds.h"
+#include "core/OutOfBounds.h"
 
 namespace kestrane {
 

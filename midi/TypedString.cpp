@@ -1,10 +1,10 @@
-#include "TypedString.h"
+#include "midi/TypedString.h"
 
 #include <cstdint>
 #include <vector>
 
-#include "qxsr.h"
-#include "textnum.h"
+#include "core/qxsr.h"
+#include "core/textnum.h"
 
 namespace kestrane {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "ByteBlock.h"
+#include "core/ByteBlock.h"
 
 namespace kestrane {
 

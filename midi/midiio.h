@@ -8,10 +8,10 @@
 #include <QString>
 #include <QWidget>
 
-#include "ByteBlock.h"
-#include "MidiClient.h"
-#include "MidiEndpoint.h"
-#include "MidiPort.h"
+#include "core/ByteBlock.h"
+#include "platform/midikit/MidiClient.h"
+#include "platform/midikit/MidiEndpoint.h"
+#include "platform/midikit/MidiPort.h"
 
 class QCheckBox;
 class QComboBox;
@@ -87,6 +87,8 @@ public:
     void macmoutopen();
     void macoutlong(const kestrane::ByteBlock& block);
     void macmidierror(int kind, int code);
+    // The client found an endpoint gone from the service.
+    void macendpointgone(const std::shared_ptr<kestrane::midikit::MidiEndpoint>& endpoint);
 
     // Transport state, read by tests and by the windows that look at the ports.
     const std::shared_ptr<kestrane::midikit::MidiClient>& macclient() const { return macclient_; }

@@ -11,9 +11,9 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "EventList.h"
-#include "midiio.h"
-#include "qxkey.h"
+#include "controls/qxkey.h"
+#include "midi/EventList.h"
+#include "midi/midiio.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 
 #include <QComboBox>
 
-#include "EventList.h"
-#include "MidiClient.h"
-#include "MidiError.h"
-#include "OutOfBounds.h"
-#include "SysexSendRequest.h"
-#include "UiServices.h"
-#include "config.h"
-#include "midiio.h"
-#include "mymacmidiport.h"
-#include "qxkey.h"
+#include "controls/qxkey.h"
+#include "core/OutOfBounds.h"
+#include "core/config.h"
+#include "midi/EventList.h"
+#include "midi/midiio.h"
+#include "midi/mymacmidiport.h"
+#include "platform/midikit/MidiClient.h"
+#include "platform/midikit/MidiError.h"
+#include "platform/midikit/SysexSendRequest.h"
+#include "platform/ui/UiServices.h"
 
 using kestrane::midikit::MidiEndpoint;
 
@@ -67,6 +67,8 @@ void setupEndpoints(midiio& w, QComboBox* combo, std::vector<std::shared_ptr<Mid
 
 void midiio::macrefreshmidi() {
     macclient_ = std::make_shared<kestrane::midikit::MidiClient>();
+    connect(macclient_.get(), &kestrane::midikit::MidiClient::Removed, this,
+            &midiio::macendpointgone);
     macclient_->Init(QStringLiteral("CoreMIDI"));
     if (macclient_->Handle() == 0) {
         kestrane::ui::services().messageBox(QStringLiteral("Couldn't create a MIDI Client..."));
@@ -178,6 +180,24 @@ void midiio::macmoutopen() {
         kestrane::ui::services().messageBox(QStringLiteral("Please select an output device."));
     }
     setmidiok();
+}
+
+// An open source or destination that went away can deliver or take nothing:
+// it is closed as by its key, so no lamp and no status says otherwise. A
+// refresh opens it again once it is back.
+void midiio::macendpointgone(const std::shared_ptr<MidiEndpoint>& endpoint) {
+    bool closed = false;
+    if (endpoint && endpoint == maccurrentsource_ && minopen_->lit) {
+        minopen_->setlit(false);
+        closed = true;
+    }
+    if (endpoint && endpoint == maccurrentdest_ && moutopen_->lit) {
+        moutopen_->setlit(false);
+        maccurrentdest_ = nullptr;
+        closed = true;
+    }
+    if (closed)
+        setmidiok();
 }
 
 void midiio::macoutlong(const kestrane::ByteBlock& block) {

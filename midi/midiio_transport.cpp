@@ -1,6 +1,6 @@
 // The four points at which the MIDI window calls its transport. The variant is
 // chosen when the program is built.
-#include "midiio.h"
+#include "midi/midiio.h"
 
 #if !defined(KESTRANE_TRANSPORT_MAC)
 #error "no MIDI transport variant selected"

@@ -4,19 +4,23 @@
 #include <QLineEdit>
 #include <QResizeEvent>
 
-#include "ErrorGuard.h"
-#include "EventList.h"
-#include "MidiLoss.h"
-#include "TypedString.h"
-#include "UiServices.h"
-#include "midiio.h"
-#include "midisr_decode.h"
-#include "qxkey.h"
-#include "qxsr.h"
+#include "controls/qxkey.h"
+#include "core/ErrorGuard.h"
+#include "core/SingleWindow.h"
+#include "core/qxsr.h"
+#include "midi/EventList.h"
+#include "midi/TypedString.h"
+#include "midi/midiio.h"
+#include "platform/midikit/MidiLoss.h"
+#include "platform/ui/UiServices.h"
+#include "protocol/midisr_decode.h"
 
 namespace {
 
-midiio* theWindow = nullptr;
+kestrane::SingleWindow<midiio>& theWindow() {
+    static kestrane::SingleWindow<midiio> window;
+    return window;
+}
 
 std::function<void()>& midiStatusOperation() {
     static std::function<void()> operation;
@@ -26,34 +30,26 @@ std::function<void()>& midiStatusOperation() {
 } // namespace
 
 midiio* midiio::instance() {
-    if (!theWindow) {
-        // Published before the open sequence: the main window's status
-        // operation, called from it, reaches this window through here.
-        theWindow = new midiio();
-        theWindow->opened();
-        theWindow->show();
-    }
-    return theWindow;
+    return theWindow().get([] { return new midiio(); },
+                           [](midiio* w) {
+                               w->opened();
+                               w->show();
+                           });
 }
 
 bool midiio::exists() {
-    return theWindow != nullptr;
+    return theWindow().exists();
 }
 
 void midiio::destroyInstance() {
-    midiio* w = theWindow;
-    theWindow = nullptr;
-    delete w;
+    theWindow().destroy();
 }
 
 void midiio::setMidiStatusOperation(std::function<void()> setmidiok) {
     midiStatusOperation() = std::move(setmidiok);
 }
 
-midiio::~midiio() {
-    if (theWindow == this)
-        theWindow = nullptr;
-}
+midiio::~midiio() = default;
 
 void midiio::setmidiok() {
     if (midiStatusOperation())

@@ -1,7 +1,7 @@
-#include "mymacmidiport.h"
+#include "midi/mymacmidiport.h"
 
-#include "ErrorGuard.h"
-#include "midisr_decode.h"
+#include "core/ErrorGuard.h"
+#include "protocol/midisr_decode.h"
 
 mymacmidiport::mymacmidiport() {
     connect(this, &kestrane::midikit::MidiPort::Read, this, &mymacmidiport::readHandler);

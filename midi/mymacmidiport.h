@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "MidiPacket.h"
-#include "MidiPort.h"
+#include "platform/midikit/MidiPacket.h"
+#include "platform/midikit/MidiPort.h"
 
 // The MIDI window's input port: every packet it reads goes to the decoder,
 // whichever of its sources sent it.

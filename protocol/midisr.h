@@ -1,9 +1,9 @@
 #pragma once
 
 // Module midisr: the device protocol of the unit.
-#include "midisr_commands.h"
-#include "midisr_decode.h"
-#include "midisr_frame.h"
-#include "midisr_host.h"
-#include "midisr_state.h"
-#include "midisr_sysx.h"
+#include "protocol/midisr_commands.h"
+#include "protocol/midisr_decode.h"
+#include "protocol/midisr_frame.h"
+#include "protocol/midisr_host.h"
+#include "protocol/midisr_state.h"
+#include "protocol/midisr_sysx.h"

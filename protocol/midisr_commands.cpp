@@ -1,11 +1,11 @@
-#include "midisr_commands.h"
+#include "protocol/midisr_commands.h"
 
 #include <initializer_list>
 #include <utility>
 
-#include "midisr_frame.h"
-#include "midisr_host.h"
-#include "midisr_state.h"
+#include "protocol/midisr_frame.h"
+#include "protocol/midisr_host.h"
+#include "protocol/midisr_state.h"
 
 namespace midisr {
 
@@ -29,7 +29,7 @@ void sendShort(std::uint8_t c, std::initializer_list<std::uint8_t> payload) {
     if (n > 0)
         h82m7(m, 5, n);
     m.set(m.size() - 1, 0xF7);
-    host().outlong(std::move(m));
+    midiWindow().outlong(std::move(m));
 }
 
 } // namespace

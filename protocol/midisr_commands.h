@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ByteBlock.h"
+#include "core/ByteBlock.h"
 
 // Builders of the commands the program sends to the unit. Each ends in the
 // host's outlong, whatever the state of the MIDI output.

@@ -1,19 +1,19 @@
-#include "midisr_decode.h"
+#include "protocol/midisr_decode.h"
 
 #include <QString>
 
-#include "midisr_digits.h"
-#include "midisr_host.h"
-#include "midisr_state.h"
-#include "midisr_sysx.h"
-#include "qxsr.h"
+#include "core/qxsr.h"
+#include "protocol/midisr_digits.h"
+#include "protocol/midisr_host.h"
+#include "protocol/midisr_state.h"
+#include "protocol/midisr_sysx.h"
 
 namespace midisr {
 
 namespace {
 
 void logLine(const char* label, const kestrane::ByteBlock& block) {
-    Host& h = host();
+    MidiWindowHost& h = midiWindow();
     if (!h.inputListVisible())
         return;
     const QLatin1String lead(label);
@@ -185,7 +185,7 @@ void parseMTC(std::uint8_t data) {
         s.qfstd = (s.qfh & 0x60) / 32;
         s.qfh = s.qfh & 0x1F;
         // Shown as assembled: no correction for the two frames a sequence takes.
-        Host& h = host();
+        MainWindowHost& h = mainWindow();
         h.setTcpozCaption(timecodeText(s.qfh, s.qfm, s.qfs, s.qff));
         h.dispstd(s.qfstd);
         break;

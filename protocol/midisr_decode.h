@@ -4,7 +4,7 @@
 
 #include <QByteArray>
 
-#include "ByteBlock.h"
+#include "core/ByteBlock.h"
 
 // The decoder's entries for received MIDI. Lines go to the MIDI window's input
 // list, time code to the main window, whole system-exclusive messages to parsesysx.

@@ -1,10 +1,10 @@
-#include "midisr_frame.h"
+#include "protocol/midisr_frame.h"
 
 #include <algorithm>
 #include <string>
 
-#include "midisr_host.h"
-#include "midisr_state.h"
+#include "protocol/midisr_host.h"
+#include "protocol/midisr_state.h"
 
 namespace midisr {
 
@@ -34,7 +34,7 @@ void midi8bit(kestrane::ByteBlock& block) {
 
     block.set(n + groups + 5, 0xF7);
     block.resize(length);
-    host().outlong(block);
+    midiWindow().outlong(block);
 }
 
 void h82m7(kestrane::ByteBlock& block, int start, int k) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ByteBlock.h"
+#include "core/ByteBlock.h"
 
 // The unit message frame, F0 7E id command n <packed payload> F7, and the 7-bit
 // packing that keeps 8-bit payload bytes below 80 inside system exclusive.

@@ -1,15 +1,19 @@
-#include "midisr_host.h"
+#include "protocol/midisr_host.h"
 
 namespace midisr {
 
 namespace {
 
-class NoHost final : public Host {
+class NoMidiWindow final : public MidiWindowHost {
 public:
     void insertInputLine(const QString&) override {}
     bool inputListVisible() const override { return false; }
     bool fvisible() const override { return false; }
     void outlong(kestrane::ByteBlock) override {}
+};
+
+class NoMainWindow final : public MainWindowHost {
+public:
     void addgpo(const QString&, const QString&, const QString&) override {}
     void updconf() override {}
     void dispstd(int) override {}
@@ -17,17 +21,27 @@ public:
     void setTcpozCaption(const QString&) override {}
 };
 
-NoHost noHost;
-Host* installed = nullptr;
+NoMidiWindow noMidiWindow;
+NoMainWindow noMainWindow;
+MidiWindowHost* installedMidiWindow = nullptr;
+MainWindowHost* installedMainWindow = nullptr;
 
 } // namespace
 
-void setHost(Host* h) {
-    installed = h;
+void setMidiWindowHost(MidiWindowHost* h) {
+    installedMidiWindow = h;
 }
 
-Host& host() {
-    return installed ? *installed : noHost;
+void setMainWindowHost(MainWindowHost* h) {
+    installedMainWindow = h;
+}
+
+MidiWindowHost& midiWindow() {
+    return installedMidiWindow ? *installedMidiWindow : noMidiWindow;
+}
+
+MainWindowHost& mainWindow() {
+    return installedMainWindow ? *installedMainWindow : noMainWindow;
 }
 
 } // namespace midisr

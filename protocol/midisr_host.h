@@ -2,18 +2,18 @@
 
 #include <QString>
 
-#include "ByteBlock.h"
+#include "core/ByteBlock.h"
 
 namespace midisr {
 
-// What the device protocol needs of the windows. The MIDI window and the main
-// window implement it; the start sequence installs it with setHost. The
+// What the device protocol needs of the windows, split by the window that
+// answers it. The start sequence installs both; tests fake one or both. The
 // protocol never sees a widget.
-class Host {
-public:
-    virtual ~Host() = default;
 
-    // MIDI window (midiio)
+// The MIDI window's part: its input list and its send entry.
+class MidiWindowHost {
+public:
+    virtual ~MidiWindowHost() = default;
     // Inserts one line as row 0 of the input list eListin.
     virtual void insertInputLine(const QString& line) = 0;
     // The input list's own visible property, not the window's.
@@ -22,8 +22,12 @@ public:
     virtual bool fvisible() const = 0;
     // The window's send entry: logs, loops back or sends the whole block.
     virtual void outlong(kestrane::ByteBlock block) = 0;
+};
 
-    // Main window (Main)
+// The main window's part: captures, the configuration page, the timecode display.
+class MainWindowHost {
+public:
+    virtual ~MainWindowHost() = default;
     virtual void addgpo(const QString& camera, const QString& reader, const QString& tod) = 0;
     virtual void updconf() = 0;
     // rate: the MIDI time code rate code 0 to 3.
@@ -33,12 +37,14 @@ public:
     virtual void setTcpozCaption(const QString& caption) = 0;
 };
 
-// Installs the windows' implementation; nullptr removes it. The protocol does
-// not own it.
-void setHost(Host* host);
+// Install the windows' implementations; nullptr removes one. The protocol
+// does not own them.
+void setMidiWindowHost(MidiWindowHost* host);
+void setMainWindowHost(MainWindowHost* host);
 
-// The installed host; until one is installed, a host that ignores every call
+// The installed hosts; until one is installed, a host that ignores every call
 // and answers false and empty, so early input never reaches a missing window.
-Host& host();
+MidiWindowHost& midiWindow();
+MainWindowHost& mainWindow();
 
 } // namespace midisr

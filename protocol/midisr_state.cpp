@@ -1,4 +1,4 @@
-#include "midisr_state.h"
+#include "protocol/midisr_state.h"
 
 namespace midisr {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ByteBlock.h"
+#include "core/ByteBlock.h"
 
 namespace midisr {
 

@@ -1,15 +1,15 @@
-#include "midisr_sysx.h"
+#include "protocol/midisr_sysx.h"
 
 #include <algorithm>
 #include <cstdint>
 
 #include <QString>
 
-#include "midisr_digits.h"
-#include "midisr_frame.h"
-#include "midisr_host.h"
-#include "midisr_state.h"
-#include "qxsr.h"
+#include "core/qxsr.h"
+#include "protocol/midisr_digits.h"
+#include "protocol/midisr_frame.h"
+#include "protocol/midisr_host.h"
+#include "protocol/midisr_state.h"
 
 namespace midisr {
 
@@ -61,7 +61,7 @@ QString generalPurposeReport(kestrane::ByteBlock& block) {
     } else if (n == 7) {
         label = QStringLiteral("GP In Data");
     }
-    host().addgpo(camera, reader, tod);
+    mainWindow().addgpo(camera, reader, tod);
     return label;
 }
 
@@ -83,17 +83,17 @@ void unitMessage(kestrane::ByteBlock& block, QString& head) {
         break;
     case 0x25:
         configReply(block, s.Uconfig);
-        host().updconf();
+        mainWindow().updconf();
         label = QStringLiteral(" unit config");
         break;
     case 0x26:
         configReply(block, s.iconfig);
-        host().updconf();
+        mainWindow().updconf();
         label = QStringLiteral(" interface config data");
         break;
     case 0x2C:
         configReply(block, s.mconfig);
-        host().updconf();
+        mainWindow().updconf();
         label = QStringLiteral(" midi config data");
         break;
     case 0x2E:
@@ -124,11 +124,11 @@ void unitMessage(kestrane::ByteBlock& block, QString& head) {
         break;
     }
     // head was sized for what follows the bytes: no new allocation.
-    Host& h = host();
+    MidiWindowHost& h = midiWindow();
     if (h.fvisible()) {
         head += label;
         head += u' ';
-        head += h.tcpozCaption();
+        head += mainWindow().tcpozCaption();
         h.insertInputLine(head);
     }
 }
@@ -138,8 +138,9 @@ void universalRealTime(const kestrane::ByteBlock& block, QString& head) {
     switch (block.at(3)) {
     case 0x01: {
         const std::uint8_t hours = block.at(5);
-        host().setTcpozCaption(timecodeText(hours & 0x1F, block.at(6), block.at(7), block.at(8)));
-        host().dispstd((hours & 0x60) / 32);
+        mainWindow().setTcpozCaption(
+            timecodeText(hours & 0x1F, block.at(6), block.at(7), block.at(8)));
+        mainWindow().dispstd((hours & 0x60) / 32);
         label = QStringLiteral(" Full Position");
         break;
     }
@@ -152,7 +153,7 @@ void universalRealTime(const kestrane::ByteBlock& block, QString& head) {
     default:
         break;
     }
-    Host& h = host();
+    MidiWindowHost& h = midiWindow();
     if (h.fvisible()) {
         head += label;
         h.insertInputLine(head);
@@ -162,7 +163,7 @@ void universalRealTime(const kestrane::ByteBlock& block, QString& head) {
 } // namespace
 
 void parsesysx(kestrane::ByteBlock& block, int count) {
-    Host& h = host();
+    MidiWindowHost& h = midiWindow();
     // The head only ever appears in a line written while the window is marked
     // shown; it is not built for nothing on every report.
     QString head;

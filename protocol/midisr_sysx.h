@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ByteBlock.h"
+#include "core/ByteBlock.h"
 
 namespace midisr {
 

@@ -1,7 +1,7 @@
 // Appending capture rows to the capture list and reading them back, at sizes
 // up to far more than a day of captures: rows per second and heap bytes per
 // row, which must stay flat as the list grows.
-#include "lbgpo.h"
+#include "controls/lbgpo.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -4,8 +4,8 @@
 
 #include <QTemporaryDir>
 
-#include "config.h"
-#include "qxsr.h"
+#include "core/config.h"
+#include "core/qxsr.h"
 
 namespace {
 

@@ -21,12 +21,12 @@
 #include <sys/resource.h>
 #include <time.h>
 
-#include "App.h"
 #include "app/StartSequence.h"
 #include "core/config.h"
 #include "midi/EventList.h"
 #include "midi/midiio.h"
 #include "platform/ui/QtUiServices.h"
+#include "shell/App.h"
 #include "tools/unit-emulator/UnitEmulator.h"
 
 namespace {

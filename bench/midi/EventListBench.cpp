@@ -7,8 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "EventList.h"
-#include "EventListModel.h"
+#include "midi/EventList.h"
+#include "midi/EventListModel.h"
 
 namespace {
 

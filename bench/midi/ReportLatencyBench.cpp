@@ -13,8 +13,8 @@
 #include <benchmark/benchmark.h>
 #include <jack/jack.h>
 
-#include "MidiKit.h"
-#include "UnitEmulator.h"
+#include "platform/midikit/MidiKit.h"
+#include "tools/unit-emulator/UnitEmulator.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "ByteBlock.h"
-#include "midisr.h"
+#include "core/ByteBlock.h"
+#include "protocol/midisr.h"
 
 using kestrane::ByteBlock;
 
 namespace {
 
 // Windows that take every call and keep nothing, so only the protocol is measured.
-class CountingHost final : public midisr::Host {
+class CountingHost final : public midisr::MidiWindowHost, public midisr::MainWindowHost {
 public:
     bool listVisible = true;
     bool shown = false;
@@ -39,9 +39,13 @@ struct Installed {
     CountingHost host;
     Installed() {
         midisr::reset();
-        midisr::setHost(&host);
+        midisr::setMidiWindowHost(&host);
+        midisr::setMainWindowHost(&host);
     }
-    ~Installed() { midisr::setHost(nullptr); }
+    ~Installed() {
+        midisr::setMidiWindowHost(nullptr);
+        midisr::setMainWindowHost(nullptr);
+    }
 };
 
 // The 11-byte report of the sixteen-input unit, packed as it arrives.

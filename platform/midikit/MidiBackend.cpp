@@ -1,4 +1,4 @@
-#include "MidiBackend.h"
+#include "platform/midikit/MidiBackend.h"
 
 #include <atomic>
 

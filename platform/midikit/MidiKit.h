@@ -2,13 +2,13 @@
 
 // The MIDI kit: a client of the machine's MIDI service with its ports,
 // sources and destinations, packet lists and long-message sends.
-#include "MidiBackend.h"
-#include "MidiClient.h"
-#include "MidiEndpoint.h"
-#include "MidiError.h"
-#include "MidiLoss.h"
-#include "MidiObject.h"
-#include "MidiPacket.h"
-#include "MidiPort.h"
-#include "MidiProperty.h"
-#include "SysexSendRequest.h"
+#include "platform/midikit/MidiBackend.h"
+#include "platform/midikit/MidiClient.h"
+#include "platform/midikit/MidiEndpoint.h"
+#include "platform/midikit/MidiError.h"
+#include "platform/midikit/MidiLoss.h"
+#include "platform/midikit/MidiObject.h"
+#include "platform/midikit/MidiPacket.h"
+#include "platform/midikit/MidiPort.h"
+#include "platform/midikit/MidiProperty.h"
+#include "platform/midikit/SysexSendRequest.h"

@@ -1,8 +1,8 @@
-#include "MidiLoss.h"
+#include "platform/midikit/MidiLoss.h"
 
 #include <atomic>
 
-#include "detail/Loss.h"
+#include "platform/midikit/detail/Loss.h"
 
 namespace kestrane::midikit {
 

@@ -1,6 +1,6 @@
-#include "MidiObject.h"
+#include "platform/midikit/MidiObject.h"
 
-#include "MidiError.h"
+#include "platform/midikit/MidiError.h"
 
 namespace kestrane::midikit {
 

@@ -6,9 +6,9 @@
 
 #include <QString>
 
-#include "ByteBlock.h"
-#include "MidiProperty.h"
-#include "detail/ObjectDesc.h"
+#include "core/ByteBlock.h"
+#include "platform/midikit/MidiProperty.h"
+#include "platform/midikit/detail/ObjectDesc.h"
 
 namespace kestrane::midikit {
 

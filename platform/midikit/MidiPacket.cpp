@@ -1,8 +1,8 @@
-#include "MidiPacket.h"
+#include "platform/midikit/MidiPacket.h"
 
 #include <string>
 
-#include "OutOfBounds.h"
+#include "core/OutOfBounds.h"
 
 namespace kestrane::midikit {
 

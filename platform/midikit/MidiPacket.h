@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "ByteBlock.h"
+#include "core/ByteBlock.h"
 
 namespace kestrane::midikit {
 

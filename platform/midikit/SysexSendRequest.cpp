@@ -1,6 +1,6 @@
-#include "SysexSendRequest.h"
+#include "platform/midikit/SysexSendRequest.h"
 
-#include "MidiError.h"
+#include "platform/midikit/MidiError.h"
 
 namespace kestrane::midikit {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "ByteBlock.h"
-#include "MidiEndpoint.h"
+#include "core/ByteBlock.h"
+#include "platform/midikit/MidiEndpoint.h"
 
 namespace kestrane::midikit {
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "ByteBlock.h"
+#include "core/ByteBlock.h"
 
 namespace kestrane::midikit {
 

@@ -1,6 +1,6 @@
-#include "QtUiServices.h"
+#include "platform/ui/QtUiServices.h"
 
-#include "SpaceBarWatch.h"
+#include "platform/ui/SpaceBarWatch.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UiServices.h"
+#include "platform/ui/UiServices.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "SpaceBarWatch.h"
+#include "platform/ui/SpaceBarWatch.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
-#include "UiServices.h"
+#include "platform/ui/UiServices.h"
 
-#include "QtUiServices.h"
+#include "platform/ui/QtUiServices.h"
 
 namespace kestrane::ui {
 

@@ -1,6 +1,6 @@
-#include "lbgpo.h"
+#include "controls/lbgpo.h"
 
-#include "OutOfBounds.h"
+#include "core/OutOfBounds.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -8,7 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 

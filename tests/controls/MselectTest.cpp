@@ -1,8 +1,8 @@
-#include "mselect.h"
+#include "controls/mselect.h"
 
-#include "FakeProtocolHost.h"
-#include "midisr_frame.h"
-#include "midisr_state.h"
+#include "protocol/midisr_frame.h"
+#include "protocol/midisr_state.h"
+#include "tests/support/FakeProtocolHost.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -12,7 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "qxkey.h"
+#include "controls/qxkey.h"
 
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "qxled.h"
+#include "controls/qxled.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ByteBlock.h"
-#include "ErrorGuard.h"
+#include "core/ByteBlock.h"
+#include "core/ErrorGuard.h"
 
 #include <QStringList>
 

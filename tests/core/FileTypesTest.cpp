@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "FileTypes1.h"
+#include "core/FileTypes1.h"
 
 TEST(FileTypes, EachFilterOffersOnlyItsOwnDocuments) {
     QTemporaryDir dir;

@@ -11,8 +11,8 @@
 #include <unistd.h>
 #endif
 
-#include "ErrorGuard.h"
-#include "config.h"
+#include "core/ErrorGuard.h"
+#include "core/config.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "qxsr.h"
+#include "core/qxsr.h"
 
 using kestrane::ByteBlock;
 

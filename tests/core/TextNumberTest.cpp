@@ -3,7 +3,7 @@
 #include <climits>
 #include <cmath>
 
-#include "textnum.h"
+#include "core/textnum.h"
 
 using kestrane::textInt;
 using kestrane::textNumber;

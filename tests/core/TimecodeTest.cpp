@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "config.h"
-#include "qxsr.h"
+#include "core/config.h"
+#include "core/qxsr.h"
 
 namespace {
 

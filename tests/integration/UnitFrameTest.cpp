@@ -2,7 +2,7 @@
 // a fault in the program, so it is checked against the documented examples.
 #include <gtest/gtest.h>
 
-#include "UnitFrame.h"
+#include "tools/unit-emulator/UnitFrame.h"
 
 using unitemu::Bytes;
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "EventListModel.h"
-#include "OutOfBounds.h"
+#include "core/OutOfBounds.h"
+#include "midi/EventListModel.h"
 
 using kestrane::EventListModel;
 

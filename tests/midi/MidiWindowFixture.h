@@ -7,34 +7,18 @@
 
 #include <gtest/gtest.h>
 
-#include "EventList.h"
-#include "MidiBackend.h"
-#include "MidiLoss.h"
-#include "TestSupport.h"
-#include "VirtualMidi.h"
-#include "midiio.h"
-#include "midisr_host.h"
-#include "midisr_state.h"
-#include "qxkey.h"
+#include "controls/qxkey.h"
+#include "midi/EventList.h"
+#include "midi/MidiWindowProtocolHost.h"
+#include "midi/midiio.h"
+#include "platform/midikit/MidiBackend.h"
+#include "platform/midikit/MidiLoss.h"
+#include "platform/midikit/VirtualMidi.h"
+#include "protocol/midisr_host.h"
+#include "protocol/midisr_state.h"
+#include "tests/support/TestSupport.h"
 
 namespace kestrane::test {
-
-// The protocol's host with the real MIDI window behind it and nothing behind
-// the main window's side.
-class WindowOnlyHost : public midisr::Host {
-public:
-    void insertInputLine(const QString& line) override {
-        midiio::instance()->insertInputLine(line);
-    }
-    bool inputListVisible() const override { return midiio::instance()->inputListVisible(); }
-    bool fvisible() const override { return midiio::instance()->fvisible(); }
-    void outlong(ByteBlock block) override { midiio::instance()->outlong(std::move(block)); }
-    void addgpo(const QString&, const QString&, const QString&) override {}
-    void updconf() override {}
-    void dispstd(int) override {}
-    QString tcpozCaption() const override { return {}; }
-    void setTcpozCaption(const QString&) override {}
-};
 
 // One MIDI window per test on the in-process MIDI service, with the main
 // window's status operation recorded as the lamps it saw.
@@ -53,7 +37,7 @@ protected:
         VirtualMidi::reset();
         midikit::resetLostCounters();
         midisr::reset();
-        midisr::setHost(&host);
+        midisr::setMidiWindowHost(&host);
         midiio::setMidiStatusOperation([this] {
             midiio* w = midiio::instance();
             status.push_back({w->minopen()->lit, w->moutopen()->lit});
@@ -63,7 +47,7 @@ protected:
     void TearDown() override {
         midiio::destroyInstance();
         midiio::setMidiStatusOperation({});
-        midisr::setHost(nullptr);
+        midisr::setMidiWindowHost(nullptr);
     }
 
     midiio* window() { return midiio::instance(); }
@@ -84,7 +68,7 @@ protected:
             QCoreApplication::processEvents();
     }
 
-    WindowOnlyHost host;
+    MidiWindowProtocolHost host;
     std::vector<Lamps> status;
 };
 

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "MidiWindowFixture.h"
-#include "config.h"
+#include "core/config.h"
+#include "tests/midi/MidiWindowFixture.h"
 
 namespace kestrane::test {
 namespace {

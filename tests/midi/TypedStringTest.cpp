@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TypedString.h"
+#include "midi/TypedString.h"
 
 namespace {
 

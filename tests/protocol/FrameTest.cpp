@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "FakeProtocolHost.h"
-#include "HexBytes.h"
-#include "midisr_frame.h"
-#include "midisr_state.h"
+#include "protocol/midisr_frame.h"
+#include "protocol/midisr_state.h"
+#include "tests/protocol/HexBytes.h"
+#include "tests/support/FakeProtocolHost.h"
 
 using kestrane::ByteBlock;
 using kestrane::OutOfBounds;

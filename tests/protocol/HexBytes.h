@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ByteBlock.h"
+#include "core/ByteBlock.h"
 
 // "F0 7E 7F" as bytes, and back, so cases read like the unit's traffic.
 inline kestrane::ByteBlock hexBytes(const std::string& text) {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "FakeProtocolHost.h"
-#include "HexBytes.h"
-#include "midisr_state.h"
-#include "midisr_sysx.h"
+#include "protocol/midisr_state.h"
+#include "protocol/midisr_sysx.h"
+#include "tests/protocol/HexBytes.h"
+#include "tests/support/FakeProtocolHost.h"
 
 using kestrane::ByteBlock;
 using kestrane::OutOfBounds;

@@ -9,13 +9,13 @@
 #include <QString>
 #include <QStringList>
 
-#include "ByteBlock.h"
-#include "midisr_host.h"
-#include "midisr_state.h"
+#include "core/ByteBlock.h"
+#include "protocol/midisr_host.h"
+#include "protocol/midisr_state.h"
 
 namespace kestrane::test {
 
-class FakeProtocolHost : public midisr::Host {
+class FakeProtocolHost : public midisr::MidiWindowHost, public midisr::MainWindowHost {
 public:
     struct Gpo {
         QString camera, reader, tod;
@@ -24,9 +24,13 @@ public:
 
     FakeProtocolHost() {
         midisr::reset();
-        midisr::setHost(this);
+        midisr::setMidiWindowHost(this);
+        midisr::setMainWindowHost(this);
     }
-    ~FakeProtocolHost() override { midisr::setHost(nullptr); }
+    ~FakeProtocolHost() override {
+        midisr::setMidiWindowHost(nullptr);
+        midisr::setMainWindowHost(nullptr);
+    }
     FakeProtocolHost(const FakeProtocolHost&) = delete;
     FakeProtocolHost& operator=(const FakeProtocolHost&) = delete;
 

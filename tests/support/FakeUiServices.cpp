@@ -1,4 +1,4 @@
-#include "FakeUiServices.h"
+#include "tests/support/FakeUiServices.h"
 
 #include <QDir>
 #include <QLocale>

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include "UiServices.h"
+#include "platform/ui/UiServices.h"
 
 namespace kestrane::test {
 

@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <memory>
 
@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "App.h"
-#include "config.h"
+#include "core/config.h"
+#include "shell/App.h"
 
 namespace kestrane::test {
 

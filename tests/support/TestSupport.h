@@ -15,7 +15,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "FakeUiServices.h"
+#include "tests/support/FakeUiServices.h"
 
 // Readable test failures for Qt texts.
 inline void PrintTo(const QString& text, std::ostream* os) {

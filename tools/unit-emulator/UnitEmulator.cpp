@@ -1,4 +1,4 @@
-#include "UnitEmulator.h"
+#include "tools/unit-emulator/UnitEmulator.h"
 
 #include <atomic>
 #include <cstdio>

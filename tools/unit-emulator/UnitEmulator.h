@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "UnitFrame.h"
+#include "tools/unit-emulator/UnitFrame.h"
 
 #include <jack/jack.h>
 #include <jack/ringbuffer.h>
@@ -34,6 +34,9 @@ public:
     // False, with the reason, when no JACK server answers.
     bool open(std::string* why = nullptr);
 
+    // What the two JACK clients' names begin with; a new emulator of the same
+    // name shows the same ports again.
+    const std::string& name() const { return name_; }
     // The ports as MIDI clients list them: client name and port name.
     std::string outputClient() const { return name_ + "-out"; }
     std::string outputPort() const { return "midi_out"; }

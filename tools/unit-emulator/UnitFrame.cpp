@@ -1,4 +1,4 @@
-#include "UnitFrame.h"
+#include "tools/unit-emulator/UnitFrame.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "UnitEmulator.h"
+#include "tools/unit-emulator/UnitEmulator.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Ids.h"
+#include "platform/midikit/detail/Ids.h"
 
 #include <atomic>
 

@@ -1,6 +1,6 @@
-#include "Inbox.h"
+#include "platform/midikit/detail/Inbox.h"
 
-#include "Loss.h"
+#include "platform/midikit/detail/Loss.h"
 
 namespace kestrane::midikit::detail {
 

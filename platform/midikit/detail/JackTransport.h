@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "Service.h"
+#include "platform/midikit/detail/Service.h"
 
 namespace kestrane::midikit::detail {
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "ByteBlock.h"
+#include "core/ByteBlock.h"
 
 namespace kestrane::midikit::detail {
 

@@ -1,4 +1,4 @@
-#include "PortNames.h"
+#include "platform/midikit/detail/PortNames.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "MidiLoss.h"
-#include "detail/Inbox.h"
+#include "platform/midikit/MidiLoss.h"
+#include "platform/midikit/detail/Inbox.h"
 
 using kestrane::midikit::DataLost;
 using kestrane::midikit::EventsLost;

@@ -1,9 +1,9 @@
 #include <atomic>
 #include <thread>
 
-#include "ErrorGuard.h"
-#include "OutOfBounds.h"
-#include "VirtualFixture.h"
+#include "core/ErrorGuard.h"
+#include "core/OutOfBounds.h"
+#include "tests/platform/midikit/VirtualFixture.h"
 
 using kestrane::ByteBlock;
 using namespace kestrane::midikit;

@@ -1,4 +1,4 @@
-#include "VirtualFixture.h"
+#include "tests/platform/midikit/VirtualFixture.h"
 
 using kestrane::ByteBlock;
 using namespace kestrane::midikit;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "detail/PortNames.h"
+#include "platform/midikit/detail/PortNames.h"
 
 using namespace kestrane::midikit::detail;
 

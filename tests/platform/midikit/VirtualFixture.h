@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "MidiKit.h"
-#include "VirtualMidi.h"
+#include "platform/midikit/MidiKit.h"
+#include "platform/midikit/VirtualMidi.h"
 
 // A client on a freshly scripted virtual service.
 class VirtualFixture : public ::testing::Test {

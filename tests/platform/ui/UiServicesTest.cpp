@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "QtUiServices.h"
-#include "TestSupport.h"
+#include "platform/ui/QtUiServices.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 

@@ -1,0 +1,5 @@
+#include "capture/Main.h"
+
+// The unit's clock, its record-timecode source and the standard display.
+
+void Main::dispstd(int) {}

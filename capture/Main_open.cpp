@@ -1,0 +1,5 @@
+#include "capture/Main.h"
+
+// Opening and closing, the MIDI status, camera and project names.
+
+void Main::setmidiok() {}
