@@ -17,20 +17,9 @@ void ByteBlock::resize(int size) {
     bytes_.resize(static_cast<std::size_t>(size), 0);
 }
 
-void ByteBlock::check(int index) const {
-    if (index < 0 || index >= size())
-        throw OutOfBounds("ByteBlock: index " + std::to_string(index) + " outside a block of " +
-                          std::to_string(size()) + " bytes");
-}
-
-std::uint8_t ByteBlock::at(int index) const {
-    check(index);
-    return bytes_[static_cast<std::size_t>(index)];
-}
-
-void ByteBlock::set(int index, std::uint8_t value) {
-    check(index);
-    bytes_[static_cast<std::size_t>(index)] = value;
+void ByteBlock::outside() {
+    // A broken message reaches here on every decode: a fixed text, nothing built.
+    throw OutOfBounds("ByteBlock: index outside the block");
 }
 
 } // namespace kestrane

@@ -25,8 +25,18 @@ public:
     // Grows with zero bytes or cuts off the tail.
     void resize(int size);
 
-    std::uint8_t at(int index) const;
-    void set(int index, std::uint8_t value);
+    // Checked inline, since every decoded byte comes through here; only the
+    // throw is out of line.
+    std::uint8_t at(int index) const {
+        if (!inside(index)) [[unlikely]]
+            outside();
+        return bytes_[static_cast<std::size_t>(index)];
+    }
+    void set(int index, std::uint8_t value) {
+        if (!inside(index)) [[unlikely]]
+            outside();
+        bytes_[static_cast<std::size_t>(index)] = value;
+    }
 
     // Raw bytes for handing a whole message to a transport.
     const std::uint8_t* data() const { return bytes_.data(); }
@@ -35,7 +45,12 @@ public:
     friend bool operator==(const ByteBlock&, const ByteBlock&) = default;
 
 private:
-    void check(int index) const;
+    // One unsigned comparison also catches a negative index.
+    bool inside(int index) const {
+        return static_cast<std::size_t>(static_cast<unsigned>(index)) < bytes_.size();
+    }
+    [[noreturn]] static void outside();
+
     std::vector<std::uint8_t> bytes_;
 };
 

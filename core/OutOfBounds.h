@@ -10,6 +10,8 @@ namespace kestrane {
 class OutOfBounds : public std::out_of_range {
 public:
     explicit OutOfBounds(const std::string& what) : std::out_of_range(what) {}
+    // For errors raised on every broken message: no text is built for them.
+    explicit OutOfBounds(const char* what) : std::out_of_range(what) {}
 };
 
 } // namespace kestrane

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -95,10 +96,30 @@ void putwindowpoz(const WindowPosition& window, const QString& name) {
     putconfig(name + QStringLiteral("_top"), window.top());
 }
 
+namespace {
+
+// A save cut off by a kill leaves the temporary file QSaveFile writes beside
+// the settings file: its name plus "." and six letters or digits. Only that
+// exact pattern is removed, nothing else in the folder.
+void removeLeftovers(const QDir& folder, const QString& name) {
+    const QRegularExpression leftover(u'^' + QRegularExpression::escape(name) +
+                                      QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    const QStringList candidates =
+        folder.entryList({name + QStringLiteral(".??????")},
+                         QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::CaseSensitive);
+    for (const QString& entry : candidates)
+        if (leftover.match(entry).hasMatch())
+            QFile::remove(folder.filePath(entry));
+}
+
+} // namespace
+
 void initconfig(const QString& base, const QString& folder) {
     State& s = state();
     s.parray.fill(QString());
-    s.filename = QDir(folder).filePath(base + QStringLiteral(".ini"));
+    const QString name = base + QStringLiteral(".ini");
+    s.filename = QDir(folder).filePath(name);
+    removeLeftovers(QDir(folder), name);
     loadconfig(s.filename);
 }
 
@@ -108,6 +129,10 @@ void loadconfig(const QString& file) {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
         throw std::runtime_error("settings file cannot be read");
+    readconfig(in);
+}
+
+void readconfig(QIODevice& in) {
     QTextStream stream(&in);
     stream.setEncoding(QStringConverter::Utf8);
     State& s = state();

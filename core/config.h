@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QIODevice;
+
 // The settings store: 256 key/value text pairs in memory, mirrored whole in one
 // plain text file of 512 lines (key and value on alternate lines).
 namespace config {
@@ -51,10 +53,14 @@ void putbool(const QString& key, bool value);
 void getwindowpoz(WindowPosition& window, const QString& name);
 void putwindowpoz(const WindowPosition& window, const QString& name);
 
-// Empties the table, names the file base + ".ini" in the settings folder and loads it.
+// Empties the table, names the file base + ".ini" in the settings folder,
+// removes the temporary files a cut-off save left beside it and loads it.
 void initconfig(const QString& base, const QString& folder);
 // Throws when the file exists but cannot be read; a missing file loads nothing.
 void loadconfig(const QString& file);
+// The table's slots from the lines of an open settings file, in order; lines
+// past the 512th are ignored.
+void readconfig(QIODevice& in);
 void saveconfiglist();
 // Throws when an existing file cannot be written (the file keeps its old content);
 // a file that cannot be created is silently not written.

@@ -1,6 +1,5 @@
 #include "core/qxsr.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "core/config.h"
@@ -185,28 +184,31 @@ bool setsysstd(int n) {
     return false;
 }
 
-namespace {
-constexpr char16_t hexDigits[] = u"0123456789ABCDEF";
-} // namespace
-
 QString byte2hex(std::uint8_t b) {
-    const QChar digits[2] = {QChar(hexDigits[b >> 4]), QChar(hexDigits[b & 0x0F])};
-    return QString(digits, 2);
+    QString text(2, Qt::Uninitialized);
+    puthex(text.data(), b);
+    return text;
 }
 
 QString mb2hex(const kestrane::ByteBlock& block, int n) {
     QString text;
-    if (n <= 0)
-        return text;
-    text.reserve(3 * qsizetype(std::min(n, block.size())));
-    // Built in place: log lines are written for every message while the MIDI window is shown.
-    for (int i = 0; i < n; ++i) {
-        const std::uint8_t b = block.at(i);
-        text += QChar(hexDigits[b >> 4]);
-        text += QChar(hexDigits[b & 0x0F]);
-        text += u' ';
-    }
+    appendhex(text, block, n);
     return text;
+}
+
+void appendhex(QString& text, const kestrane::ByteBlock& block, int n) {
+    if (n <= 0)
+        return;
+    // The last byte first: a count past the block throws before text grows.
+    (void)block.at(n - 1);
+    const qsizetype from = text.size();
+    text.resize(from + 3 * qsizetype(n));
+    // Written in place: a log line is built for every message while the MIDI window is shown.
+    QChar* out = text.data() + from;
+    for (int i = 0; i < n; ++i, out += 3) {
+        puthex(out, block.at(i));
+        out[2] = u' ';
+    }
 }
 
 std::uint8_t int2bcd(int n) {

@@ -47,11 +47,20 @@ QString tcstrsuba(const QString& text, int n, int standard);
 // "sysstd" and "stdstr" in the settings and returns false.
 bool setsysstd(int n);
 
+inline constexpr char16_t hexDigits[] = u"0123456789ABCDEF";
+
 // Two upper-case hexadecimal digits.
 QString byte2hex(std::uint8_t b);
+// The same two digits written at out[0] and out[1], for texts built in place.
+inline void puthex(QChar* out, std::uint8_t b) {
+    out[0] = QChar(hexDigits[b >> 4]);
+    out[1] = QChar(hexDigits[b & 0x0F]);
+}
 // The first n bytes as hexadecimal, each followed by one blank; throws
 // OutOfBounds when n exceeds the block.
 QString mb2hex(const kestrane::ByteBlock& block, int n);
+// Appends what mb2hex gives to text, growing it once; on OutOfBounds text is unchanged.
+void appendhex(QString& text, const kestrane::ByteBlock& block, int n);
 // Packed BCD of the last two decimal digits.
 std::uint8_t int2bcd(int n);
 // Takes the first comma-separated field (trimmed) off s.

@@ -7,9 +7,9 @@
 #include <QByteArray>
 
 #include "core/ByteBlock.h"
+#include "fuzz/CountingHost.h"
 #include "protocol/midisr_decode.h"
 #include "protocol/midisr_state.h"
-#include "tests/support/FakeProtocolHost.h"
 
 namespace {
 
@@ -40,10 +40,9 @@ void checkState() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    kestrane::test::FakeProtocolHost host;
+    kestrane::fuzz::CountingHost host;
     host.listVisible = data[0] & 1;
     host.shown = data[0] & 2;
-    host.tcpoz = QStringLiteral("00:00:00:00");
 
     std::size_t pos = 1;
     while (pos < size) {
@@ -66,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pos += length;
         checkState();
         // decoding never sends
-        require(host.sent.empty());
+        require(host.sent == 0);
     }
     return 0;
 }

@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "core/ByteBlock.h"
+#include "fuzz/CountingHost.h"
 #include "protocol/midisr_frame.h"
-#include "tests/support/FakeProtocolHost.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    kestrane::test::FakeProtocolHost host;
+    kestrane::fuzz::CountingHost host;
     const int n = static_cast<int>(std::min<std::size_t>(size, 29));
     kestrane::ByteBlock block(40);
     block.set(3, 0x2F);
@@ -18,9 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         block.set(5 + i, data[i]);
     midisr::midi8bit(block);
 
-    if (host.sent.size() != 1)
+    if (host.sent != 1)
         std::abort();
-    kestrane::ByteBlock message = host.sent[0];
+    kestrane::ByteBlock message = host.lastSent;
     const int groups = (n + 6) / 7;
     if (message.size() != n + groups + 6 || message.at(0) != 0xF0 ||
         message.at(message.size() - 1) != 0xF7)

@@ -5,8 +5,9 @@
 namespace kestrane {
 
 EventList::EventList(const QString& heading, QWidget* parent)
-    : QTreeView(parent), model_(new EventListModel(heading, this)) {
-    setModel(model_);
+    : QTreeView(parent), model_(new EventListModel(heading, this)),
+      rows_(new EventListRows(model_, this)) {
+    setModel(rows_);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);

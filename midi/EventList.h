@@ -4,10 +4,12 @@
 #include <QTreeView>
 
 #include "midi/EventListModel.h"
+#include "midi/EventListRows.h"
 
 namespace kestrane {
 
-// A one-column list box with a heading, over its own capped line model.
+// A one-column list box with a heading, over its own capped line model; the
+// view is handed new lines in batches (EventListRows).
 class EventList : public QTreeView {
     Q_OBJECT
 public:
@@ -18,9 +20,11 @@ public:
     int rowCount() const { return model_->count(); }
     QString line(int row) const { return model_->line(row); }
     EventListModel* lines() const { return model_; }
+    EventListRows* rows() const { return rows_; }
 
 private:
     EventListModel* model_;
+    EventListRows* rows_;
 };
 
 } // namespace kestrane

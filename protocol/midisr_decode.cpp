@@ -14,8 +14,14 @@ namespace {
 
 void logLine(const char* label, const kestrane::ByteBlock& block) {
     MidiWindowHost& h = midiWindow();
-    if (h.inputListVisible())
-        h.insertInputLine(QLatin1String(label) + qxsr::mb2hex(block, block.size()));
+    if (!h.inputListVisible())
+        return;
+    const QLatin1String lead(label);
+    QString line;
+    line.reserve(lead.size() + 3 * qsizetype(block.size()));
+    line += lead;
+    qxsr::appendhex(line, block, block.size());
+    h.insertInputLine(line);
 }
 
 const char* channelLabel(std::uint8_t status) {
@@ -179,10 +185,8 @@ void parseMTC(std::uint8_t data) {
         s.qfstd = (s.qfh & 0x60) / 32;
         s.qfh = s.qfh & 0x1F;
         // Shown as assembled: no correction for the two frames a sequence takes.
-        const QString text = twoDigits(s.qfh) + u':' + twoDigits(s.qfm) + u':' + twoDigits(s.qfs) +
-                             u':' + twoDigits(s.qff);
         MainWindowHost& h = mainWindow();
-        h.setTcpozCaption(text);
+        h.setTcpozCaption(timecodeText(s.qfh, s.qfm, s.qfs, s.qff));
         h.dispstd(s.qfstd);
         break;
     }

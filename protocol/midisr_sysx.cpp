@@ -1,5 +1,6 @@
 #include "protocol/midisr_sysx.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include <QString>
@@ -22,13 +23,10 @@ std::uint8_t p(const kestrane::ByteBlock& block, int k) {
 // The unit's timecodes are packed BCD, so their hexadecimal digits are the
 // decimal digits; nothing is masked.
 QString bcdTimecode(const kestrane::ByteBlock& block, int first) {
-    QString text;
-    text.reserve(11);
-    for (int i = 0; i < 4; ++i) {
-        if (i > 0)
-            text += u':';
-        text += qxsr::byte2hex(p(block, first + i));
-    }
+    QString text(11, u':');
+    QChar* out = text.data();
+    for (int i = 0; i < 4; ++i)
+        qxsr::puthex(out + 3 * i, p(block, first + i));
     return text;
 }
 
@@ -46,14 +44,17 @@ QString generalPurposeReport(kestrane::ByteBlock& block) {
     const int n = block.at(4);
     QString camera, reader, tod, label;
     if (n == 6) {
-        camera = QStringLiteral("00") + qxsr::byte2hex(p(block, 0));
+        camera = QString(4, u'0');
+        qxsr::puthex(camera.data() + 2, p(block, 0));
         state().gpoutbyte = p(block, 1);
         reader = bcdTimecode(block, 2);
         tod = reader;
         label = QStringLiteral(" GP In/out data");
     } else if (n == 11) {
         // Sixteen inputs: the high byte comes second but is shown first.
-        camera = qxsr::byte2hex(p(block, 1)) + qxsr::byte2hex(p(block, 0));
+        camera = QString(4, Qt::Uninitialized);
+        qxsr::puthex(camera.data(), p(block, 1));
+        qxsr::puthex(camera.data() + 2, p(block, 0));
         state().gpoutbyte = p(block, 2);
         reader = bcdTimecode(block, 3);
         tod = bcdTimecode(block, 7);
@@ -64,7 +65,7 @@ QString generalPurposeReport(kestrane::ByteBlock& block) {
     return label;
 }
 
-void unitMessage(kestrane::ByteBlock& block, const QString& head) {
+void unitMessage(kestrane::ByteBlock& block, QString& head) {
     const std::uint8_t c = block.at(3);
     if (c == 0x7E)
         return;
@@ -122,19 +123,23 @@ void unitMessage(kestrane::ByteBlock& block, const QString& head) {
     default:
         break;
     }
+    // head was sized for what follows the bytes: no new allocation.
     MidiWindowHost& h = midiWindow();
-    if (h.fvisible())
-        h.insertInputLine(head + label + u' ' + mainWindow().tcpozCaption());
+    if (h.fvisible()) {
+        head += label;
+        head += u' ';
+        head += mainWindow().tcpozCaption();
+        h.insertInputLine(head);
+    }
 }
 
-void universalRealTime(const kestrane::ByteBlock& block, const QString& head) {
+void universalRealTime(const kestrane::ByteBlock& block, QString& head) {
     QString label;
     switch (block.at(3)) {
     case 0x01: {
         const std::uint8_t hours = block.at(5);
-        const QString text = twoDigits(hours & 0x1F) + u':' + twoDigits(block.at(6)) + u':' +
-                             twoDigits(block.at(7)) + u':' + twoDigits(block.at(8));
-        mainWindow().setTcpozCaption(text);
+        mainWindow().setTcpozCaption(
+            timecodeText(hours & 0x1F, block.at(6), block.at(7), block.at(8)));
         mainWindow().dispstd((hours & 0x60) / 32);
         label = QStringLiteral(" Full Position");
         break;
@@ -149,8 +154,10 @@ void universalRealTime(const kestrane::ByteBlock& block, const QString& head) {
         break;
     }
     MidiWindowHost& h = midiWindow();
-    if (h.fvisible())
-        h.insertInputLine(head + label);
+    if (h.fvisible()) {
+        head += label;
+        h.insertInputLine(head);
+    }
 }
 
 } // namespace
@@ -160,8 +167,13 @@ void parsesysx(kestrane::ByteBlock& block, int count) {
     // The head only ever appears in a line written while the window is marked
     // shown; it is not built for nothing on every report.
     QString head;
-    if (h.inputListVisible() && h.fvisible())
-        head = QStringLiteral("parsesysx: ") + qxsr::mb2hex(block, count);
+    if (h.inputListVisible() && h.fvisible()) {
+        // Room for the longest label and the time code caption behind the bytes.
+        constexpr QLatin1String lead("parsesysx: ");
+        head.reserve(lead.size() + 3 * qsizetype(std::max(count, 0)) + 48);
+        head += lead;
+        qxsr::appendhex(head, block, count);
+    }
 
     switch (block.at(1)) {
     case 0x00:

@@ -315,3 +315,31 @@ TEST_F(Settings, AFileThatCannotBeCreatedIsSkippedSilently) {
     EXPECT_FALSE(QFile::exists(config::state().filename));
     EXPECT_EQ(config::getstring("a"), "1");
 }
+
+TEST_F(Settings, StartRemovesOnlyTheTemporaryFilesOfACutOffSave) {
+    writeFile("a\n1\n");
+    struct Case {
+        const char* name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"vorlap2.ini.aBcDeF", true},  {"vorlap2.ini.Q1w2E3", true},
+        {"vorlap2.ini.abcde", false},  {"vorlap2.ini.abcdefg", false},
+        {"vorlap2.ini.abc-ef", false}, {"vorlap2.ini.bak", false},
+        {"VORLAP2.INI.abcdef", false}, {"other.ini.abcdef", false},
+        {"vorlap2.iniXabcdef", false},
+    };
+    for (const Case& c : cases) {
+        QFile f(dir.filePath(c.name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << c.name;
+        f.write("partial");
+    }
+    // A folder of that name is not a save's leftover.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("vorlap2.ini.Folder"));
+
+    start();
+    for (const Case& c : cases)
+        EXPECT_EQ(QFile::exists(dir.filePath(c.name)), !c.removed) << c.name;
+    EXPECT_TRUE(QFileInfo(dir.filePath("vorlap2.ini.Folder")).isDir());
+    EXPECT_EQ(config::getstring("a"), "1");
+}
