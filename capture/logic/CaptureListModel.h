@@ -2,19 +2,19 @@
 
 #include <QAbstractTableModel>
 #include <QString>
-#include <array>
-#include <cstdint>
-#include <vector>
 
-// The rows of the capture list. A row is kept as its capture line with the
-// positions of the four commas between its cells, so the line is at hand as it
-// is and a row costs one text allocation; a cell may hold commas of its own.
+#include "capture/logic/CaptureRows.h"
+
+// The capture list as the list box shows it: the rows of CaptureRows with the
+// headings "Item", "Camera", "Reader", "Time of Day" and "Comment", the
+// comment the only editable cell. Every change goes through here so that the
+// views follow it.
 class CaptureListModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    static constexpr int kColumns = 5;
-    static constexpr int kCommentColumn = 4;
+    static constexpr int kColumns = CaptureRows::kColumns;
+    static constexpr int kCommentColumn = CaptureRows::kComment;
 
     explicit CaptureListModel(QObject* parent = nullptr);
 
@@ -26,24 +26,18 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+    // The rows themselves, for reading (EDL, saving a GPO file).
+    const CaptureRows& captureRows() const { return rows_; }
+
     int appendLine(const QString& line);
     int appendEmpty();
+    // Appends many rows at once, as one insertion for the views.
+    void appendRows(CaptureRows&& rows);
     QString line(int row) const;
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
     void clear();
 
 private:
-    struct Row {
-        QString line;
-        std::array<std::uint32_t, kColumns - 1> commas{};
-    };
-
-    int append(Row row);
-    const Row& at(int row) const;
-    static void checkColumn(int column);
-    static qsizetype cellStart(const Row& r, int column);
-    static qsizetype cellEnd(const Row& r, int column);
-
-    std::vector<Row> rows_;
+    CaptureRows rows_;
 };

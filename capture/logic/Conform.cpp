@@ -1,0 +1,23 @@
+#include "capture/logic/Conform.h"
+
+#include "capture/logic/CaptureListModel.h"
+#include "core/qxsr.h"
+
+namespace kestrane::capture {
+
+void conform(CaptureListModel& list, const QString& start, int standard) {
+    if (list.rowCount() == 0)
+        return;
+    const int g = qxsr::str2frms(start, standard);
+    const int h = qxsr::str2frms(list.cell(0, CaptureRows::kTimeOfDay), standard);
+    const bool earlier = g < h;
+    const int d = earlier ? h - g : g - h;
+    for (int i = 0; i < list.rowCount(); ++i) {
+        const QString tod = list.cell(i, CaptureRows::kTimeOfDay);
+        list.setCell(i, CaptureRows::kTimeOfDay,
+                     earlier ? qxsr::tcstrsuba(tod, d, standard)
+                             : qxsr::tcstrplusa(tod, d, standard));
+    }
+}
+
+} // namespace kestrane::capture
