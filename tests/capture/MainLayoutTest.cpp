@@ -351,7 +351,9 @@ TEST_F(MainLayout, CaptionsAndHelpTagsAreWrittenAsTheProgramShowsThem) {
     }
     // The push keys keep the layout's caption until their own open replaces it.
     EXPECT_EQ(main->showmidi()->litcolor, QColor(0x80, 0xFF, 0x80));
-    EXPECT_EQ(main->krecord()->litcolor, QColor(0x80, 0xFF, 0x80));
+    // The Record key opened when the window was shown.
+    EXPECT_EQ(main->krecord()->litcolor, QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(main->krecord()->caption, "Record");
     EXPECT_EQ(main->showmidi()->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(main->knew()->focusPolicy(), Qt::NoFocus);
 
