@@ -1,6 +1,7 @@
 // The EDL, saving a GPO file and loading one, at up to far more than a day of
 // captures: rows per second and heap bytes per row, which must stay flat as
-// the list grows.
+// the list grows. The file benchmarks count wall time, since they wait on the
+// file system.
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -112,7 +113,17 @@ void BM_loadgpo(benchmark::State& state) {
 }
 
 BENCHMARK(BM_edlLines)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_savegpo)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_loadgpo)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_savegpo)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_loadgpo)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
