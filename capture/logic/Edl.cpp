@@ -2,24 +2,42 @@
 
 #include "capture/logic/CameraBits.h"
 
+#include <algorithm>
+
 namespace kestrane::capture {
 
 namespace {
 
+// The fields of the records keep their buffers through a build, so copying a
+// cell into one allocates only when the cell is longer than anything before.
+void assign(QString& field, QStringView text) {
+    field.resize(0);
+    field += text;
+}
+
 QString eventLine(int n, const QString& reel, const edld& e) {
     // Four digits with leading zeros; from 10000 on the number as it is.
-    const QString number = QString::number(n).rightJustified(4, u'0');
+    char16_t digits[12];
+    int count = 0;
+    for (int v = n; v > 0 || count < 4; v /= 10)
+        digits[count++] = static_cast<char16_t>(u'0' + v % 10);
     const QStringView kind = u" AA/V      C        ";
-    QString line;
-    line.reserve(number.size() + 1 + reel.size() + kind.size() + e.rdrin.size() + e.rdrout.size() +
-                 e.genin.size() + e.genout.size() + 4);
-    line += number;
-    line += u' ';
-    line += reel;
-    line += kind;
-    for (const QString* tc : {&e.rdrin, &e.rdrout, &e.genin, &e.genout}) {
-        line += *tc;
-        line += u' ';
+    const QStringView parts[] = {reel, kind, e.rdrin, e.rdrout, e.genin, e.genout};
+
+    // One allocation of the final size, filled in place: an EDL of a long
+    // day has a million of these lines.
+    qsizetype size = count + 1 + 4;
+    for (QStringView part : parts)
+        size += part.size();
+    QString line(size, Qt::Uninitialized);
+    QChar* out = line.data();
+    while (count > 0)
+        *out++ = QChar(digits[--count]);
+    *out++ = u' ';
+    for (int i = 0; i < 6; ++i) {
+        out = std::copy(parts[i].begin(), parts[i].end(), out);
+        if (i >= 2)
+            *out++ = u' ';
     }
     return line;
 }
@@ -44,14 +62,14 @@ QStringList edlLines(const CaptureRows& rows, const ReelNames& reels, const EdlT
             if (m & (1 << j)) {
                 if (!e.inflag) {
                     e.inflag = true;
-                    e.rdrin = reader.toString();
-                    e.genin = tod.toString();
+                    assign(e.rdrin, reader);
+                    assign(e.genin, tod);
                 }
                 e.comment += u' ';
                 e.comment += comment;
             } else if (e.inflag) {
-                e.rdrout = reader.toString();
-                e.genout = tod.toString();
+                assign(e.rdrout, reader);
+                assign(e.genout, tod);
                 e.comment += u' ';
                 e.comment += comment;
                 lines << eventLine(n, reels[static_cast<std::size_t>(j)], e);
@@ -65,6 +83,8 @@ QStringList edlLines(const CaptureRows& rows, const ReelNames& reels, const EdlT
             }
         }
     }
+    // The list grew by doubling; a long EDL gives the slack back.
+    lines.squeeze();
     return lines;
 }
 
