@@ -205,8 +205,28 @@ TEST_F(KitOverJack, DroppedInputPortHearsNothingMore) {
     unit->sendReport6(1, 0, {});
     ASSERT_TRUE(waitFor([&] { return arrivals.size() == 1; }));
     input.reset();
+
+    // A second port on the same source shows when the next report has come.
+    auto witness = std::make_shared<MidiPort>();
+    client->CreateInputPort(QStringLiteral("witness"), witness);
+    int witnessed = 0;
+    int witnessProbes = 0;
+    QObject::connect(witness.get(), &MidiPort::Read, witness.get(),
+                     [&](std::shared_ptr<MidiEndpoint>, std::shared_ptr<MidiPacketList> packets) {
+                         for (int i = 0; i < packets->Count(); ++i) {
+                             if (packets->Item(i).DataMemory().bytes() ==
+                                 unitemu::UnitEmulator::probe())
+                                 ++witnessProbes;
+                             else
+                                 ++witnessed;
+                         }
+                     });
+    witness->ConnectSource(client->GetSource(unitSource));
+    ASSERT_EQ(witness->Lasterror(), 0);
+    ASSERT_TRUE(hearUnit(unitemu::UnitEmulator::probe(), [&] { return witnessProbes > 0; }));
+
     unit->sendReport6(2, 0, {});
-    QTest::qWait(100);
+    ASSERT_TRUE(waitFor([&] { return witnessed == 1; }));
     EXPECT_EQ(arrivals.size(), 1u);
 }
 

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextStream>
@@ -95,12 +96,12 @@ TEST_F(StartSequenceTest, StoredSettingsAreLoadedAndKept) {
 TEST_F(StartSequenceTest, FirstStartCreatesTheFileWithTheFirstChangedValue) {
     kestrane::startKestrane(*App::instance());
 
+    // Start-up stores the ports the MIDI window opened only when it opened
+    // some; with no value stored there is no file yet.
     bool anyStored = false;
     for (int pair = 0; pair < config::pairCount; ++pair)
         anyStored |= !config::state().parray[2 * pair].isEmpty();
-    if (!anyStored) {
-        EXPECT_FALSE(QFile::exists(kestrane::test::settingsFile()));
-    }
+    EXPECT_EQ(QFile::exists(kestrane::test::settingsFile()), anyStored);
     EXPECT_EQ(config::getstring("tproject"), "");
     EXPECT_EQ(config::getint("newcmd"), -1);
 
@@ -173,11 +174,13 @@ TEST_F(StartSequenceTest, FileItemsSaveAndLoadThroughTheMainWindow) {
     EXPECT_TRUE(fake.messages.isEmpty());
 }
 
-TEST_F(StartSequenceTest, BuildDateIsFixedByTheBuild) {
-    const QDateTime first = App::instance()->BuildDate();
-    ASSERT_TRUE(first.isValid());
-    EXPECT_EQ(App::instance()->BuildDate(), first);
-    EXPECT_LE(first, QDateTime::currentDateTime());
+TEST_F(StartSequenceTest, BuildDateIsWhenTheBuildWasConfigured) {
+    const QDateTime built = App::instance()->BuildDate();
+    ASSERT_TRUE(built.isValid());
+    // Configured before this test program was linked, so never after it.
+    const QDateTime linked = QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
+    EXPECT_LE(built, linked);
+    EXPECT_GT(built, QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
 }
 
 } // namespace
