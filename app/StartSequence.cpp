@@ -57,7 +57,6 @@ void startKestrane(App& app) {
 
     midisr::setMidiWindowHost(&midiWindowHost());
     midisr::setMainWindowHost(&mainWindowHost());
-    midiio::setMidiStatusOperation([] { Main::instance()->setmidiok(); });
 
     // Loaded before the main window exists: its controls and the MIDI window
     // restore their values while they open, and the MIDI window's port set-up
@@ -73,7 +72,6 @@ void startKestrane(App& app) {
 void stopKestrane() {
     Main::destroyInstance();
     midiio::destroyInstance();
-    midiio::setMidiStatusOperation(nullptr);
     midisr::setMidiWindowHost(nullptr);
     midisr::setMainWindowHost(nullptr);
     MenuBar1::destroyInstance();

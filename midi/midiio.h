@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,10 +37,6 @@ public:
     static bool exists();
     // Tests start from a fresh window.
     static void destroyInstance();
-
-    // The main window's MIDI status operation; the start sequence installs it
-    // before the window is first created, since the window's own open calls it.
-    static void setMidiStatusOperation(std::function<void()> setmidiok);
 
     ~midiio() override;
 
@@ -116,6 +111,8 @@ private:
     void connectHandlers();
     // The window's open event.
     void opened();
+    // The main window's MIDI status, through the main window's side of the
+    // protocol hosts, which the start sequence installs.
     void setmidiok();
 
     void midiin_change();

@@ -41,7 +41,6 @@ protected:
         midisr::reset();
         midisr::setMidiWindowHost(&midiHost);
         midisr::setMainWindowHost(&mainHost);
-        midiio::setMidiStatusOperation([] {});
         services().clock = QDateTime(QDate(2018, 3, 26), QTime(9, 5, 7));
         main = Main::instance();
         midiio::instance();
@@ -59,7 +58,6 @@ protected:
     void TearDown() override {
         Main::destroyInstance();
         midiio::destroyInstance();
-        midiio::setMidiStatusOperation({});
         midisr::setMidiWindowHost(nullptr);
         midisr::setMainWindowHost(nullptr);
     }

@@ -30,6 +30,7 @@ public:
     void dispstd(int) override {}
     QString tcpozCaption() const override { return {}; }
     void setTcpozCaption(const QString&) override {}
+    void setmidiok() override {}
 
     std::vector<Capture> captures;
     int updates = 0;
@@ -44,14 +45,12 @@ protected:
         midisr::reset();
         midisr::setMidiWindowHost(&windowHost);
         midisr::setMainWindowHost(&host);
-        midiio::setMidiStatusOperation([] {});
         sourceEntry = text(unit->outputClient() + ":" + unit->outputPort());
         destinationEntry = text(unit->inputClient() + ":" + unit->inputPort());
     }
 
     void TearDown() override {
         midiio::destroyInstance();
-        midiio::setMidiStatusOperation({});
         midisr::setMidiWindowHost(nullptr);
         midisr::setMainWindowHost(nullptr);
         JackFixture::TearDown();
