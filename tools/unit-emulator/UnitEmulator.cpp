@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <thread>
 
 #include <unistd.h>
 
@@ -170,6 +171,28 @@ void UnitEmulator::send(const Bytes& message) {
     }
     jack_ringbuffer_write(outRing_, reinterpret_cast<const char*>(&size), sizeof size);
     jack_ringbuffer_write(outRing_, reinterpret_cast<const char*>(message.data()), size);
+}
+
+bool UnitEmulator::sendWhenRoom(const Bytes& message, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        {
+            std::lock_guard lock(sendMutex_);
+            if (!outRing_ || message.empty() || message.size() > kRingBytes)
+                return false;
+            const auto size = static_cast<std::uint32_t>(message.size());
+            if (jack_ringbuffer_write_space(outRing_) >= sizeof size + message.size()) {
+                jack_ringbuffer_write(outRing_, reinterpret_cast<const char*>(&size), sizeof size);
+                jack_ringbuffer_write(outRing_, reinterpret_cast<const char*>(message.data()),
+                                      size);
+                return true;
+            }
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        // The server empties the buffer once a period.
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
 }
 
 void UnitEmulator::sendReport6(std::uint8_t inputs, std::uint8_t outputs, const Timecode& tc) {
