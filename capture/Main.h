@@ -9,6 +9,7 @@
 #include <vector>
 
 class QCheckBox;
+class QCloseEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -72,6 +73,18 @@ public:
     void loadgpo();
     void saveedl();
 
+    // The Config page and the unit's clock.
+    // Gives the six selectors their options, default rows and addresses.
+    void Setrev2();
+    // Asks the unit for its unit, interface and MIDI configuration.
+    void rqallconfig();
+    // The selectors' rows from the unit configuration table.
+    void updconf2();
+    // The computer's time of day to the unit, which then counts it as its record timecode.
+    void tod2vmcn();
+    // The unit takes its record timecode from its LTC reader.
+    void setltc();
+
     // Capture, recording and marks.
     // Acts on a change of the recording state that the caller has just made.
     void Reconoff();
@@ -89,10 +102,6 @@ public:
 
     // Capture files: the open dialog's choice, empty when cancelled.
     QString opengpofile();
-
-    // The unit's clock and record-timecode source.
-    void setltc();
-    void tod2vmcn();
 
     // Control handlers.
     void knew_Action();
@@ -159,6 +168,10 @@ public:
     QLabel* Label4() const { return Label4_; }
     qxkey* krecord() const { return krecord_; }
 
+protected:
+    // Closing the main window quits the program, whatever else is open.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     friend class kestrane::SingleWindow<Main>;
 
@@ -171,6 +184,26 @@ private:
 
     void Layout();
     void CreateControls();
+
+    // The opening: the controls' open events, then the window's, then the
+    // window is shown. Runs once the window is reachable through instance().
+    void opening();
+    void openControls();
+    void Open();
+
+    // Control event handlers.
+    void TabPanel1_Change();
+    void kgen2tod_Action();
+    void cameraname_Open();
+    void cameraname_CellTextChange(int row, int column);
+    void krefresh_Action();
+    void kltc_Action();
+    void ktod_Action();
+    void rbnew_Action(int index);
+    void rbnew_Open(int index);
+    void tproject_Open();
+    void showmidi_action();
+    void showmidi_open1();
 
     template <class W>
     W* add(W* control, const char* name, Place place, const QRect& rect, unsigned anchors);

@@ -6,12 +6,12 @@
 
 #include "controls/qxled.h"
 #include "core/config.h"
-#include "tests/capture/MainWindowFixture.h"
+#include "tests/capture/CaptureFixture.h"
 
 namespace kestrane::test {
 namespace {
 
-class Capture : public MainWindowFixture {
+class Capture : public CaptureFixture {
 protected:
     QString leds() const {
         QString out;
@@ -314,6 +314,34 @@ TEST_F(Capture, NewEmptiesBothListsAndSendsNothingWithoutACommand) {
         EXPECT_FALSE(main->ksave()->isEnabled());
         EXPECT_EQ(VirtualMidi::sent().size(), sentBefore);
         EXPECT_TRUE(main->krecord()->lit) << "New leaves the recording state";
+    }
+}
+
+TEST_F(Capture, NewSendsTheChosenCommand) {
+    const struct {
+        int choice;
+        std::uint8_t firstCommand;
+        ByteBlock among;
+    } cases[] = {
+        // LTC: the unit's record timecode from its reader.
+        {1, 0x05, ByteBlock{0xF0, 0x7E, 0x7F, 0x05, 0x02, 0x06, 0x02, 0x00, 0xF7}},
+        // Time of day: the computer's clock first.
+        {2, 0x0F, ByteBlock{0xF0, 0x7E, 0x7F, 0x05, 0x02, 0x06, 0x03, 0x00, 0xF7}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice);
+        main->capturedata()->putrow("0,0001,10:00:00:00,11:00:00:00,");
+        main->fnewcmd = c.choice;
+        const std::size_t before = VirtualMidi::sent().size();
+        main->newcmd();
+        const std::vector<VirtualMidi::Sent> sent = VirtualMidi::sent();
+        ASSERT_GT(sent.size(), before);
+        EXPECT_EQ(sent[before].data.at(3), c.firstCommand);
+        bool found = false;
+        for (std::size_t i = before; i < sent.size(); ++i)
+            found |= sent[i].data == c.among;
+        EXPECT_TRUE(found);
+        EXPECT_TRUE(captureLines().isEmpty());
     }
 }
 

@@ -4,12 +4,12 @@
 
 #include "core/FileTypes1.h"
 #include "core/config.h"
-#include "tests/capture/MainWindowFixture.h"
+#include "tests/capture/CaptureFixture.h"
 
 namespace kestrane::test {
 namespace {
 
-class EdlWindow : public MainWindowFixture {
+class EdlWindow : public CaptureFixture {
 protected:
     void capture(const QStringList& lines) {
         for (const QString& line : lines)

@@ -4,12 +4,12 @@
 #include <QStorageInfo>
 
 #include "core/FileTypes1.h"
-#include "tests/capture/MainWindowFixture.h"
+#include "tests/capture/CaptureFixture.h"
 
 namespace kestrane::test {
 namespace {
 
-class GpoFiles : public MainWindowFixture {
+class GpoFiles : public CaptureFixture {
 protected:
     QString path(const QString& name) const { return QDir(services().application).filePath(name); }
 

@@ -6,6 +6,7 @@
 #include "controls/qxkey.h"
 #include "controls/qxled.h"
 #include "core/OutOfBounds.h"
+#include "tests/capture/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,13 +37,14 @@ struct Placement {
     QRect grown; // the content area 100 pixels wider and 100 taller
 };
 
-class MainLayout : public ::testing::Test {
+// The window as it opens, with the MIDI window on the in-process MIDI service.
+class MainLayout : public kestrane::test::MainWindowFixture {
 protected:
     void SetUp() override {
+        MainWindowFixture::SetUp();
         main = Main::instance();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
     }
-    void TearDown() override { Main::destroyInstance(); }
 
     QWidget* control(const char* name) const {
         return main->content()->findChild<QWidget*>(QString::fromLatin1(name),
@@ -78,12 +80,13 @@ const Placement kPlacements[] = {
     {"cameraname", {448, 57, 178, 169}, {548, 57, 178, 269}},
     {"Label2", {458, 37, 158, 16}, {558, 37, 158, 16}},
     {"masterbox", {30, 28, 332, 106}, {30, 28, 332, 106}},
-    {"reference", {38, 47, 96, 40}, {38, 47, 96, 40}},
-    {"tcsource", {38, 88, 96, 35}, {38, 88, 96, 35}},
-    {"vidrate1", {147, 88, 96, 40}, {147, 88, 96, 40}},
-    {"tcgstd", {147, 47, 96, 40}, {147, 47, 96, 40}},
-    {"gpio", {256, 47, 96, 40}, {256, 47, 96, 40}},
-    {"statkod", {256, 88, 96, 40}, {256, 88, 96, 40}},
+    // The window's opening lays the selectors out 110 wide and 40 high.
+    {"reference", {38, 47, 110, 40}, {38, 47, 110, 40}},
+    {"tcsource", {38, 88, 110, 40}, {38, 88, 110, 40}},
+    {"vidrate1", {147, 88, 110, 40}, {147, 88, 110, 40}},
+    {"tcgstd", {147, 47, 110, 40}, {147, 47, 110, 40}},
+    {"gpio", {256, 47, 110, 40}, {256, 47, 110, 40}},
+    {"statkod", {256, 88, 110, 40}, {256, 88, 110, 40}},
     {"TextArea1", {20, 42, 614, 415}, {20, 42, 714, 515}},
     {"BevelButton1", {535, 233, 91, 25}, {635, 333, 91, 25}},
     {"kmark", {493, 442, 120, 22}, {493, 542, 120, 22}},
@@ -363,11 +366,11 @@ TEST_F(MainLayout, CaptionsAndHelpTagsAreWrittenAsTheProgramShowsThem) {
         EXPECT_EQ(caption, QString::fromLatin1(c.caption));
         EXPECT_EQ(w->toolTip(), QString::fromLatin1(c.tip));
     }
-    // The push keys keep the layout's caption until their own open replaces it.
-    EXPECT_EQ(main->showmidi()->litcolor, QColor(0x80, 0xFF, 0x80));
-    // The Record key opened when the window was shown.
+    // Both push keys have opened: the Record key with its own colour and
+    // caption, the MIDI status key with the MIDI status.
     EXPECT_EQ(main->krecord()->litcolor, QColor(0xFF, 0x00, 0x00));
     EXPECT_EQ(main->krecord()->caption, "Record");
+    EXPECT_NE(main->showmidi()->litcolor, QColor(0x80, 0xFF, 0x80));
     EXPECT_EQ(main->showmidi()->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(main->knew()->focusPolicy(), Qt::NoFocus);
 

@@ -1,118 +1,158 @@
 #pragma once
 
+#include <vector>
+
 #include <QCoreApplication>
-#include <QFile>
-#include <QListView>
-#include <QStringListModel>
-#include <QTableWidget>
+#include <QImage>
+#include <QLayout>
+#include <QTabWidget>
 #include <QTest>
-#include <QTextStream>
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "capture/Main.h"
 #include "capture/MainProtocolHost.h"
-#include "controls/lbgpo.h"
 #include "controls/qxkey.h"
+#include "core/ByteBlock.h"
+#include "core/config.h"
+#include "core/qxsr.h"
 #include "midi/MidiWindowProtocolHost.h"
 #include "midi/midiio.h"
 #include "platform/midikit/MidiBackend.h"
+#include "platform/midikit/MidiLoss.h"
 #include "platform/midikit/VirtualMidi.h"
 #include "protocol/midisr_host.h"
 #include "protocol/midisr_state.h"
+#include "tests/protocol/HexBytes.h"
 #include "tests/support/TestSupport.h"
 
 namespace kestrane::test {
 
-// The main window and the MIDI window on the in-process MIDI service, with one
-// unit source and destination that the MIDI window opens, and the protocol
-// wired to both windows as the program wires it.
+// The MIDI window as the protocol sees it, with every block handed to its
+// send entry recorded, whether or not the output then sends it.
+class RecordingMidiWindow : public MidiWindowProtocolHost {
+public:
+    std::vector<ByteBlock> handed;
+
+    void outlong(ByteBlock block) override {
+        handed.push_back(block);
+        MidiWindowProtocolHost::outlong(std::move(block));
+    }
+};
+
+// Renders a widget (or a part of it) into a PNG in the folder that
+// KESTRANE_SHOT_DIR names, for looking at the window; without it nothing is
+// written.
+inline void shoot(QWidget* w, const QString& name,
+                  const QRect& part = QRect(QPoint(0, 0), QSize(-1, -1))) {
+    const QString folder = qEnvironmentVariable("KESTRANE_SHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    // A window not shown yet has not laid out its content.
+    if (QLayout* layout = w->window()->layout())
+        layout->activate();
+    w->grab(part).save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
+// The status strip below the tab panel.
+inline const QRect kStatusStrip{0, 474, 653, 38};
+
+// The real main window and MIDI window, wired as the start sequence wires
+// them, on the in-process MIDI service. Each test builds its windows afresh.
 class MainWindowFixture : public ::testing::Test {
 protected:
     using VirtualMidi = midikit::VirtualMidi;
 
     void SetUp() override {
+        backendBefore = midikit::midiBackend();
         midikit::setMidiBackend(midikit::MidiBackend::Virtual);
         VirtualMidi::reset();
-        source = VirtualMidi::addSource(QStringLiteral("in"), QStringLiteral("Unit"));
-        destination = VirtualMidi::addDestination(QStringLiteral("out"), QStringLiteral("Unit"));
+        midikit::resetLostCounters();
         midisr::reset();
-        midisr::setMidiWindowHost(&midiHost);
-        midisr::setMainWindowHost(&mainHost);
-        services().clock = QDateTime(QDate(2018, 3, 26), QTime(9, 5, 7));
-        main = Main::instance();
-        midiio::instance();
-        // Until the window's own open names the cameras, the reel names a show would have.
-        QTableWidget* names = main->cameraname();
-        if (names->rowCount() == 0) {
-            names->setRowCount(16);
-            for (int i = 0; i < 16; ++i) {
-                names->setItem(i, 0, new QTableWidgetItem(QString::number(i + 1)));
-                names->setItem(i, 1, new QTableWidgetItem(QStringLiteral("Reel%1").arg(i + 1)));
-            }
-        }
+        qxsr::resetState();
+        closeWindows();
+        installHosts();
     }
 
     void TearDown() override {
-        Main::destroyInstance();
-        midiio::destroyInstance();
+        closeWindows();
         midisr::setMidiWindowHost(nullptr);
         midisr::setMainWindowHost(nullptr);
+        midikit::setMidiBackend(backendBefore);
     }
 
-    static FakeUiServices& services() { return fakeServices(); }
+    virtual void installHosts() {
+        midisr::setMidiWindowHost(&midiWindow);
+        midisr::setMainWindowHost(&mainWindow);
+    }
 
-    // The record tallies sent to the unit, whole messages, oldest first.
-    static std::vector<ByteBlock> tallies() {
-        std::vector<ByteBlock> out;
-        for (const VirtualMidi::Sent& s : VirtualMidi::sent())
-            if (s.data.size() > 3 && s.data.at(3) == 0x0C)
-                out.push_back(s.data);
+    // The unit's two ports, which the MIDI window opens when nothing is saved.
+    void plugUnit(bool input = true, bool output = true) {
+        if (input)
+            unitSource = VirtualMidi::addSource(QStringLiteral("R7GPX"), QStringLiteral("Unit"));
+        if (output)
+            VirtualMidi::addDestination(QStringLiteral("R7GPX"), QStringLiteral("Unit"));
+    }
+
+    Main* open() {
+        Main* w = Main::instance();
+        forget();
+        return w;
+    }
+
+    // What went out so far no longer counts.
+    void forget() {
+        midiWindow.handed.clear();
+        sentBefore = VirtualMidi::sent().size();
+    }
+
+    static void closeWindows() {
+        Main::destroyInstance();
+        midiio::destroyInstance();
+    }
+
+    // A new start on the settings file as it stands.
+    Main* restart() {
+        closeWindows();
+        config::initconfig(QStringLiteral("vorlap2"), settingsFolder());
+        return open();
+    }
+
+    // Packets from the unit, through the MIDI window's input as they arrive.
+    void fromUnit(const char* hex) {
+        VirtualMidi::inject(unitSource, {hexBytes(hex)});
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    std::vector<std::string> handedHex() const {
+        std::vector<std::string> out;
+        for (const ByteBlock& b : midiWindow.handed)
+            out.push_back(hexText(b));
         return out;
     }
 
-    QStringList captureLines() const {
-        QStringList lines;
-        for (int r = 0; r < main->capturedata()->rowCount(); ++r)
-            lines << main->capturedata()->getrow(r);
-        return lines;
+    // What reached the unit's port since the last forget().
+    std::vector<std::string> sentHex() const {
+        std::vector<std::string> out;
+        const auto sent = VirtualMidi::sent();
+        for (std::size_t i = sentBefore; i < sent.size(); ++i)
+            out.push_back(hexText(sent[i].data));
+        return out;
     }
 
-    QStringList edlLines() const {
-        return static_cast<QStringListModel*>(main->edllist()->model())->stringList();
-    }
+    midikit::MidiBackend backendBefore{};
+    RecordingMidiWindow midiWindow;
+    MainProtocolHost mainWindow;
+    std::int32_t unitSource = 0;
+    std::size_t sentBefore = 0;
+};
 
-    void setRecording(bool on) {
-        if (main->krecord()->lit != on)
-            main->krecord()->Toglit();
-    }
-
-    static void press(qxkey* key) { QTest::mouseClick(key, Qt::LeftButton); }
-
-    static QStringList readLines(const QString& path) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            return {QStringLiteral("<no file>")};
-        QStringList lines;
-        QTextStream in(&file);
-        while (!in.atEnd())
-            lines << in.readLine();
-        return lines;
-    }
-
-    static void writeFile(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    MidiWindowProtocolHost midiHost;
-    MainProtocolHost mainHost;
-    std::int32_t source = 0;
-    std::int32_t destination = 0;
-    Main* main = nullptr;
+// The seven configuration requests, in the order they go out.
+inline const std::vector<std::string> kAllConfigRequests = {
+    "F0 7E 7F 15 01 00 00 F7", "F0 7E 7F 15 01 08 00 F7", "F0 7E 7F 16 01 00 00 F7",
+    "F0 7E 7F 16 01 08 00 F7", "F0 7E 7F 16 01 10 00 F7", "F0 7E 7F 1C 01 00 00 F7",
+    "F0 7E 7F 1C 01 08 00 F7",
 };
 
 } // namespace kestrane::test

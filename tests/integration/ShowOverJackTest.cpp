@@ -1,7 +1,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QTextStream>
 
 #include "app/StartSequence.h"
@@ -59,17 +58,6 @@ protected:
         resetModuleState();
         startKestrane(*App::instance());
         main = Main::instance();
-        // TEMPORARY until the window's open restores them.
-        if (main->tproject()->text().isEmpty()) {
-            main->tproject()->setText("Show");
-            main->fpath = edlFolder + "/";
-            QTableWidget* names = main->cameraname();
-            names->setRowCount(16);
-            for (int i = 0; i < 16; ++i)
-                names->setItem(
-                    i, 1,
-                    new QTableWidgetItem(i == 0 ? QString("Wide") : QString("Reel%1").arg(i + 1)));
-        }
     }
 
     void TearDown() override {
