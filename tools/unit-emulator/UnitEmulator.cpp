@@ -221,6 +221,10 @@ int UnitEmulator::processOut(jack_nframes_t frames, void* user) {
     while (jack_ringbuffer_peek(self->outRing_, reinterpret_cast<char*>(&size), sizeof size) ==
                sizeof size &&
            jack_ringbuffer_read_space(self->outRing_) >= sizeof size + size) {
+        // A full buffer waits for the next period; asking it for room anyway
+        // would count the event as lost on the receiving side.
+        if (size > jack_midi_max_event_size(buffer) && jack_midi_get_event_count(buffer) > 0)
+            break;
         jack_midi_data_t* slot = jack_midi_event_reserve(buffer, 0, size);
         if (!slot) {
             // The rest goes next period, unless it can never fit.
