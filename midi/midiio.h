@@ -82,6 +82,8 @@ public:
     void macmoutopen();
     void macoutlong(const kestrane::ByteBlock& block);
     void macmidierror(int kind, int code);
+    // The client found an endpoint gone from the service.
+    void macendpointgone(const std::shared_ptr<kestrane::midikit::MidiEndpoint>& endpoint);
 
     // Transport state, read by tests and by the windows that look at the ports.
     const std::shared_ptr<kestrane::midikit::MidiClient>& macclient() const { return macclient_; }

@@ -36,6 +36,16 @@ public:
     QString line(int row) const;
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
+    // Rewrites one column of every row with f(old text), as one change for
+    // the views however long the list.
+    template <class F> void rewriteColumn(int column, F f) {
+        const int n = rows_.size();
+        for (int i = 0; i < n; ++i)
+            rows_.setCell(i, column, f(rows_.cell(i, column)));
+        if (n > 0)
+            emit dataChanged(index(0, column), index(n - 1, column),
+                             {Qt::DisplayRole, Qt::EditRole});
+    }
     void clear();
 
 private:

@@ -12,12 +12,9 @@ void conform(CaptureListModel& list, const QString& start, int standard) {
     const int h = qxsr::str2frms(list.cell(0, CaptureRows::kTimeOfDay), standard);
     const bool earlier = g < h;
     const int d = earlier ? h - g : g - h;
-    for (int i = 0; i < list.rowCount(); ++i) {
-        const QString tod = list.cell(i, CaptureRows::kTimeOfDay);
-        list.setCell(i, CaptureRows::kTimeOfDay,
-                     earlier ? qxsr::tcstrsuba(tod, d, standard)
-                             : qxsr::tcstrplusa(tod, d, standard));
-    }
+    list.rewriteColumn(CaptureRows::kTimeOfDay, [&](const QString& tod) {
+        return earlier ? qxsr::tcstrsuba(tod, d, standard) : qxsr::tcstrplusa(tod, d, standard);
+    });
 }
 
 } // namespace kestrane::capture

@@ -3,8 +3,6 @@
 #include <vector>
 
 #include <QCoreApplication>
-#include <QImage>
-#include <QLayout>
 #include <QTabWidget>
 #include <QTest>
 
@@ -25,6 +23,7 @@
 #include "protocol/midisr_state.h"
 #include "tests/protocol/HexBytes.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WindowShot.h"
 
 namespace kestrane::test {
 
@@ -39,23 +38,6 @@ public:
         MidiWindowProtocolHost::outlong(std::move(block));
     }
 };
-
-// Renders a widget (or a part of it) into a PNG in the folder that
-// KESTRANE_SHOT_DIR names, for looking at the window; without it nothing is
-// written.
-inline void shoot(QWidget* w, const QString& name,
-                  const QRect& part = QRect(QPoint(0, 0), QSize(-1, -1))) {
-    const QString folder = qEnvironmentVariable("KESTRANE_SHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    // A window not shown yet has not laid out its content.
-    if (QLayout* layout = w->window()->layout())
-        layout->activate();
-    w->grab(part).save(folder + u'/' + name + QStringLiteral(".png"));
-}
-
-// The status strip below the tab panel.
-inline const QRect kStatusStrip{0, 474, 653, 38};
 
 // The real main window and MIDI window, wired as the start sequence wires
 // them, on the in-process MIDI service. Each test builds its windows afresh.
