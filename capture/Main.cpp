@@ -30,6 +30,7 @@ Main::Main() : QMainWindow(nullptr) {
     Layout();
     CreateControls();
     ConnectCapture();
+    connectConform();
 }
 
 Main::~Main() = default;

@@ -72,6 +72,9 @@ public:
     void savegpo();
     void loadgpo();
     void saveedl();
+    // The keypad's OK: moves every time of day by one and the same number of
+    // frames so that the first row's becomes text, the recorder's start time.
+    void Conform(const QString& text);
 
     // The Config page and the unit's clock.
     // Gives the six selectors their options, default rows and addresses.
@@ -213,6 +216,10 @@ private:
                           const QString& caption);
     QTextEdit* addTextArea(const char* name, Place place, const QRect& rect, const QString& text);
     mselect* addSelector(const char* name, const QRect& rect, const QString& caption);
+
+    void connectConform();
+    // The "Conform" key: brings up the keypad.
+    void BevelButton1_action();
 
     void showPage(int page);
     // Ties the capture, EDL and file handlers to their controls.

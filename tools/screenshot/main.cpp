@@ -1,20 +1,24 @@
-// Renders the main window, as the program starts it or with a short show
-// logged (--logged-show), into a PNG file.
+// Renders a window, as the program starts it, into a PNG file: the main
+// window; with --keypad the "Rec Start Time" keypad as the Conform key brings
+// it up; with --logged-show the main window after a short logged show.
 #include <cstdio>
+#include <cstring>
 
-#include <QByteArray>
+#include <QPushButton>
 #include <QWidget>
 
 #include "app/StartSequence.h"
 #include "capture/Main.h"
+#include "controls/keybd.h"
 #include "platform/ui/UiServices.h"
 #include "shell/App.h"
 #include "tools/screenshot/LoggedShow.h"
 
 int main(int argc, char** argv) {
-    const bool logged = argc == 3 && QByteArray(argv[1]) == "--logged-show";
-    if (argc != 2 && !logged) {
-        std::fprintf(stderr, "usage: %s [--logged-show] FILE.png\n", argv[0]);
+    const bool keypad = argc == 3 && std::strcmp(argv[1], "--keypad") == 0;
+    const bool logged = argc == 3 && std::strcmp(argv[1], "--logged-show") == 0;
+    if (argc != 2 && !keypad && !logged) {
+        std::fprintf(stderr, "usage: %s [--keypad | --logged-show] FILE.png\n", argv[0]);
         return 2;
     }
     const char* file = argv[argc - 1];
@@ -22,12 +26,17 @@ int main(int argc, char** argv) {
     App app(argc, argv);
     App::installErrorReporter();
     kestrane::startKestrane(app);
+    QWidget* window = Main::instance();
+    if (keypad) {
+        Main::instance()->BevelButton1()->click();
+        window = keybd::instance();
+    }
     app.processEvents();
     if (logged) {
         logShow(Main::instance());
         app.processEvents();
     }
-    const bool saved = Main::instance()->grab().save(QString::fromLocal8Bit(file));
+    const bool saved = window->grab().save(QString::fromLocal8Bit(file));
     kestrane::stopKestrane();
     if (!saved) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], file);
