@@ -29,6 +29,7 @@ void Main::destroyInstance() {
 Main::Main() : QMainWindow(nullptr) {
     Layout();
     CreateControls();
+    ConnectCapture();
     connectConform();
 }
 

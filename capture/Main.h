@@ -88,6 +88,38 @@ public:
     // The unit takes its record timecode from its LTC reader.
     void setltc();
 
+    // Capture, recording and marks.
+    // Acts on a change of the recording state that the caller has just made.
+    void Reconoff();
+    // Gives the next mark to the selected row, else to the last row.
+    void Markgpo();
+    // New: both lists emptied, marks restarted, the chosen New command sent.
+    void newcmd();
+
+    // The EDL.
+    // Builds the EDL of the capture list into edllist.
+    void makeedl();
+    // Writes the rows of edllist into the file at path; false, after the
+    // message box, when the file could not be written.
+    bool saveedl1(const QString& path);
+
+    // Capture files: the open dialog's choice, empty when cancelled.
+    QString opengpofile();
+
+    // Control handlers.
+    void knew_Action();
+    void kmark_Action();
+    void Timer1_Action();
+    void krecord_open1();
+    void krecord_action();
+    void qxrecord_Open();
+    void qxrecord_Action();
+    void qxauto_Open();
+    void qxauto_Action();
+    void Kmake_Action();
+    void kmakesave_Action();
+    void ksave_Action();
+
     // Takes over the menu bar and keeps the content area at the size it had,
     // so the menu bar does not eat into the layout.
     void attachMenuBar(QMenuBar* bar);
@@ -190,6 +222,8 @@ private:
     void BevelButton1_action();
 
     void showPage(int page);
+    // Ties the capture, EDL and file handlers to their controls.
+    void ConnectCapture();
     void setContentSize(QSize size);
     int menuBarHeight(int width) const;
 
@@ -239,4 +273,7 @@ private:
     qxkey* showmidi_ = nullptr;
     QLabel* Label4_ = nullptr;
     qxkey* krecord_ = nullptr;
+
+    // Whether the space bar was down at the timer's previous firing.
+    bool spaceWasDown_ = false;
 };

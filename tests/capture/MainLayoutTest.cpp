@@ -366,9 +366,10 @@ TEST_F(MainLayout, CaptionsAndHelpTagsAreWrittenAsTheProgramShowsThem) {
         EXPECT_EQ(caption, QString::fromLatin1(c.caption));
         EXPECT_EQ(w->toolTip(), QString::fromLatin1(c.tip));
     }
-    // The Record key keeps the layout's colour until its own open replaces it;
-    // the MIDI status key's open and the MIDI status have replaced its own.
-    EXPECT_EQ(main->krecord()->litcolor, QColor(0x80, 0xFF, 0x80));
+    // Both push keys have opened: the Record key with its own colour and
+    // caption, the MIDI status key with the MIDI status.
+    EXPECT_EQ(main->krecord()->litcolor, QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(main->krecord()->caption, "Record");
     EXPECT_NE(main->showmidi()->litcolor, QColor(0x80, 0xFF, 0x80));
     EXPECT_EQ(main->showmidi()->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(main->knew()->focusPolicy(), Qt::NoFocus);

@@ -21,6 +21,7 @@
 #include "platform/midikit/VirtualMidi.h"
 #include "protocol/midisr_host.h"
 #include "shell/App.h"
+#include "shell/MenuBar1.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -141,6 +142,40 @@ TEST_F(StartSequenceTest, ProtocolReachesTheWindows) {
     midisr::mainWindow().setTcpozCaption(QStringLiteral("01:02:03:04"));
     EXPECT_EQ(Main::instance()->tcpoz()->text(), "01:02:03:04");
     EXPECT_EQ(midisr::mainWindow().tcpozCaption(), "01:02:03:04");
+}
+
+// The File items are the main window's own operations, whatever the keys show.
+TEST_F(StartSequenceTest, FileItemsSaveAndLoadThroughTheMainWindow) {
+    using kestrane::midikit::MidiBackend;
+    struct Backend {
+        MidiBackend before = kestrane::midikit::midiBackend();
+        Backend() { kestrane::midikit::setMidiBackend(MidiBackend::Virtual); }
+        ~Backend() { kestrane::midikit::setMidiBackend(before); }
+    } inProcess;
+    kestrane::midikit::VirtualMidi::reset();
+    kestrane::startKestrane(*App::instance());
+    Main* main = Main::instance();
+    MenuBar1* bar = MenuBar1::instance();
+    auto& fake = kestrane::test::fakeServices();
+    const QString folder = kestrane::test::settingsFolder();
+
+    main->capturedata()->putrow(QStringLiteral("0,0001,10:00:00:00,11:00:00:00,a"));
+    fake.saveAnswers.push_back(folder + "/list.gpo");
+    bar->Filesavegpo->trigger();
+    EXPECT_EQ(readLines(folder + "/list.gpo"), QStringList{"0,0001,10:00:00:00,11:00:00:00,a"});
+
+    main->capturedata()->removeAllRows();
+    fake.openAnswers.push_back(folder + "/list.gpo");
+    bar->FileLoadGPO->trigger();
+    ASSERT_EQ(main->capturedata()->rowCount(), 1);
+
+    ASSERT_FALSE(main->ksave()->isEnabled());
+    fake.saveAnswers.push_back(folder + "/show.edl");
+    bar->FileSaveEDL->trigger();
+    EXPECT_EQ(readLines(folder + "/show.edl"), QStringList{}) << "the list holds no EDL yet";
+    EXPECT_TRUE(QFile::exists(folder + "/show.edl"));
+    EXPECT_EQ(main->fpath, folder + "/");
+    EXPECT_TRUE(fake.messages.isEmpty());
 }
 
 TEST_F(StartSequenceTest, TheKeypadsOkConformsTheMainWindowsCaptureList) {

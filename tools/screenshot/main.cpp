@@ -1,6 +1,6 @@
 // Renders a window, as the program starts it, into a PNG file: the main
-// window, or with --keypad the "Rec Start Time" keypad as the Conform key
-// brings it up.
+// window; with --keypad the "Rec Start Time" keypad as the Conform key brings
+// it up; with --logged-show the main window after a short logged show.
 #include <cstdio>
 #include <cstring>
 
@@ -12,11 +12,13 @@
 #include "controls/keybd.h"
 #include "platform/ui/UiServices.h"
 #include "shell/App.h"
+#include "tools/screenshot/LoggedShow.h"
 
 int main(int argc, char** argv) {
     const bool keypad = argc == 3 && std::strcmp(argv[1], "--keypad") == 0;
-    if (argc != 2 && !keypad) {
-        std::fprintf(stderr, "usage: %s [--keypad] FILE.png\n", argv[0]);
+    const bool logged = argc == 3 && std::strcmp(argv[1], "--logged-show") == 0;
+    if (argc != 2 && !keypad && !logged) {
+        std::fprintf(stderr, "usage: %s [--keypad | --logged-show] FILE.png\n", argv[0]);
         return 2;
     }
     const char* file = argv[argc - 1];
@@ -30,6 +32,10 @@ int main(int argc, char** argv) {
         window = keybd::instance();
     }
     app.processEvents();
+    if (logged) {
+        logShow(Main::instance());
+        app.processEvents();
+    }
     const bool saved = window->grab().save(QString::fromLocal8Bit(file));
     kestrane::stopKestrane();
     if (!saved) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <thread>
 
 #include <unistd.h>
 
@@ -177,6 +178,28 @@ void UnitEmulator::send(const Bytes& message) {
     jack_ringbuffer_write(outRing_, reinterpret_cast<const char*>(message.data()), size);
 }
 
+bool UnitEmulator::sendWhenRoom(const Bytes& message, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        {
+            std::lock_guard lock(sendMutex_);
+            if (!outRing_ || message.empty() || message.size() > kRingBytes)
+                return false;
+            const auto size = static_cast<std::uint32_t>(message.size());
+            if (jack_ringbuffer_write_space(outRing_) >= sizeof size + message.size()) {
+                jack_ringbuffer_write(outRing_, reinterpret_cast<const char*>(&size), sizeof size);
+                jack_ringbuffer_write(outRing_, reinterpret_cast<const char*>(message.data()),
+                                      size);
+                return true;
+            }
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        // The server empties the buffer once a period.
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+}
+
 void UnitEmulator::sendReport6(std::uint8_t inputs, std::uint8_t outputs, const Timecode& tc) {
     send(report6(inputs, outputs, tc));
 }
@@ -203,6 +226,10 @@ int UnitEmulator::processOut(jack_nframes_t frames, void* user) {
     while (jack_ringbuffer_peek(self->outRing_, reinterpret_cast<char*>(&size), sizeof size) ==
                sizeof size &&
            jack_ringbuffer_read_space(self->outRing_) >= sizeof size + size) {
+        // A full buffer waits for the next period; asking it for room anyway
+        // would count the event as lost on the receiving side.
+        if (size > jack_midi_max_event_size(buffer) && jack_midi_get_event_count(buffer) > 0)
+            break;
         jack_midi_data_t* slot = jack_midi_event_reserve(buffer, 0, size);
         if (!slot) {
             // The rest goes next period, unless it can never fit.

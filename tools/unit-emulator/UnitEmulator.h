@@ -70,8 +70,13 @@ public:
     // Called on JACK's thread for every received message (for the console tool).
     void setReceiveHook(std::function<void(const Bytes&)> hook);
 
-    // Sends one message as one MIDI event.
+    // Sends one message as one MIDI event; dropped, with a note on stderr,
+    // when the output buffer is full.
     void send(const Bytes& message);
+    // As send, but waits for room in the output buffer instead of dropping
+    // the message, so long runs go as fast as the server carries them. False
+    // when there was no room before the timeout.
+    bool sendWhenRoom(const Bytes& message, std::chrono::milliseconds timeout);
     void sendReport6(std::uint8_t inputs, std::uint8_t outputs, const Timecode& tc);
     void sendReport11(std::uint16_t inputs, std::uint8_t outputs, const Timecode& reader,
                       const Timecode& timeOfDay);
