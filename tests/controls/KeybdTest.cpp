@@ -264,8 +264,9 @@ TEST_F(Keypad, OkAndReturnHideAndHandTheTextBackAbortAndEscapeOnlyHide) {
         c.finish(k);
         EXPECT_FALSE(k->isVisible()) << c.name;
         EXPECT_EQ(conformed, c.handsBack ? QStringList{typed} : QStringList{}) << c.name;
-        if (c.handsBack)
+        if (c.handsBack) {
             EXPECT_FALSE(shownAtConform) << c.name << ": hidden before the hand-back";
+        }
         EXPECT_EQ(shown(), typed) << c.name;
         EXPECT_EQ(k->cursor, 9) << c.name << ": the cursor stays where it was";
         QTest::mouseRelease(k->kok(), Qt::LeftButton);
