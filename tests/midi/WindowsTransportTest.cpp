@@ -78,6 +78,8 @@ TEST_F(Transport, TheLampsFollowTheDeviceEvents) {
     VirtualMidi::addSource(QStringLiteral("in"), QStringLiteral("Unit"));
     VirtualMidi::addDestination(QStringLiteral("out"), QStringLiteral("Unit"));
     midiio* w = window();
+    // Only the test hands the events over here, so it sees the states between.
+    w->midithread1()->stop();
     w->midiin()->setCurrentIndex(1);
     w->MidiOut()->setCurrentIndex(1);
     status.clear();
