@@ -12,6 +12,7 @@
 
 #include "capture/Main.h"
 #include "capture/MainProtocolHost.h"
+#include "controls/keybd.h"
 #include "midi/MidiWindowProtocolHost.h"
 
 namespace kestrane {
@@ -57,7 +58,7 @@ void startKestrane(App& app) {
 
     midisr::setMidiWindowHost(&midiWindowHost());
     midisr::setMainWindowHost(&mainWindowHost());
-    midiio::setMidiStatusOperation([] { Main::instance()->setmidiok(); });
+    keybd::setConformOperation([](const QString& text) { Main::instance()->Conform(text); });
 
     // Loaded before the main window exists: its controls and the MIDI window
     // restore their values while they open, and the MIDI window's port set-up
@@ -73,7 +74,8 @@ void startKestrane(App& app) {
 void stopKestrane() {
     Main::destroyInstance();
     midiio::destroyInstance();
-    midiio::setMidiStatusOperation(nullptr);
+    keybd::destroyInstance();
+    keybd::setConformOperation(nullptr);
     midisr::setMidiWindowHost(nullptr);
     midisr::setMainWindowHost(nullptr);
     MenuBar1::destroyInstance();

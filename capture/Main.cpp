@@ -19,7 +19,7 @@ kestrane::SingleWindow<Main>& theWindow() {
 } // namespace
 
 Main* Main::instance() {
-    return theWindow().get([] { return new Main; }, [](Main* w) { w->show(); });
+    return theWindow().get([] { return new Main; }, [](Main* w) { w->opening(); });
 }
 
 void Main::destroyInstance() {
@@ -29,6 +29,7 @@ void Main::destroyInstance() {
 Main::Main() : QMainWindow(nullptr) {
     Layout();
     CreateControls();
+    connectConform();
 }
 
 Main::~Main() = default;

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QCheckBox;
+class QCloseEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -71,6 +72,21 @@ public:
     void savegpo();
     void loadgpo();
     void saveedl();
+    // The keypad's OK: moves every time of day by one and the same number of
+    // frames so that the first row's becomes text, the recorder's start time.
+    void Conform(const QString& text);
+
+    // The Config page and the unit's clock.
+    // Gives the six selectors their options, default rows and addresses.
+    void Setrev2();
+    // Asks the unit for its unit, interface and MIDI configuration.
+    void rqallconfig();
+    // The selectors' rows from the unit configuration table.
+    void updconf2();
+    // The computer's time of day to the unit, which then counts it as its record timecode.
+    void tod2vmcn();
+    // The unit takes its record timecode from its LTC reader.
+    void setltc();
 
     // Takes over the menu bar and keeps the content area at the size it had,
     // so the menu bar does not eat into the layout.
@@ -123,6 +139,10 @@ public:
     QLabel* Label4() const { return Label4_; }
     qxkey* krecord() const { return krecord_; }
 
+protected:
+    // Closing the main window quits the program, whatever else is open.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     friend class kestrane::SingleWindow<Main>;
 
@@ -136,6 +156,26 @@ private:
     void Layout();
     void CreateControls();
 
+    // The opening: the controls' open events, then the window's, then the
+    // window is shown. Runs once the window is reachable through instance().
+    void opening();
+    void openControls();
+    void Open();
+
+    // Control event handlers.
+    void TabPanel1_Change();
+    void kgen2tod_Action();
+    void cameraname_Open();
+    void cameraname_CellTextChange(int row, int column);
+    void krefresh_Action();
+    void kltc_Action();
+    void ktod_Action();
+    void rbnew_Action(int index);
+    void rbnew_Open(int index);
+    void tproject_Open();
+    void showmidi_action();
+    void showmidi_open1();
+
     template <class W>
     W* add(W* control, const char* name, Place place, const QRect& rect, unsigned anchors);
     QLabel* addLabel(const char* name, Place place, const QRect& rect, unsigned anchors,
@@ -144,6 +184,10 @@ private:
                           const QString& caption);
     QTextEdit* addTextArea(const char* name, Place place, const QRect& rect, const QString& text);
     mselect* addSelector(const char* name, const QRect& rect, const QString& caption);
+
+    void connectConform();
+    // The "Conform" key: brings up the keypad.
+    void BevelButton1_action();
 
     void showPage(int page);
     void setContentSize(QSize size);

@@ -67,6 +67,12 @@ void blackOnWhite(QWidget* w) {
     w->setPalette(p);
 }
 
+// A control's event reaches the window's handler inside the error guard.
+template <class... Args> auto guarded(Main* window, void (Main::*handler)(Args...)) {
+    return
+        [window, handler](Args... args) { kestrane::guard([&] { (window->*handler)(args...); }); };
+}
+
 } // namespace
 
 void Main::Layout() {
@@ -147,8 +153,10 @@ void Main::CreateControls() {
         TabPanel1_->addTab(new QWidget, QString::fromLatin1(caption));
     TabPanel1_->setCurrentIndex(CapturePage);
     anchors_->place(TabPanel1_, QRect(8, 4, 633, 468), L | T | R | B);
-    connect(TabPanel1_, &QTabWidget::currentChanged, this,
-            [this](int page) { kestrane::guard([&] { showPage(page); }); });
+    connect(TabPanel1_, &QTabWidget::currentChanged, this, [this](int page) {
+        kestrane::guard([&] { showPage(page); });
+        kestrane::guard([&] { TabPanel1_Change(); });
+    });
 
     Label1_ = addLabel("Label1", CapturePage, {18, 37, 158, 20}, L | T, "Captured Data", left);
     Label1_->setToolTip(QStringLiteral("Raw data from R7GPX"));
@@ -181,6 +189,7 @@ void Main::CreateControls() {
     Label3_->setToolTip(QStringLiteral("EDL Generated from Captured Data"));
     kgen2tod_ = addBevel("kgen2tod", CapturePage, {419, 233, 104, 25}, R | B, "ToD->R7GPX");
     kgen2tod_->setToolTip(QStringLiteral("Send Computer time to R7GPX"));
+    connect(kgen2tod_, &QPushButton::clicked, this, guarded(this, &Main::kgen2tod_Action));
 
     // The generated EDL can run to many thousands of lines: a plain model of
     // texts with one row height for all.
@@ -203,6 +212,8 @@ void Main::CreateControls() {
     dottedGrid(cameraname_);
     oneRowAtATime(cameraname_);
     cameraname_->setAttribute(Qt::WA_MacShowFocusRect, false);
+    connect(cameraname_, &QTableWidget::cellChanged, this,
+            guarded(this, &Main::cameraname_CellTextChange));
 
     Label2_ = addLabel("Label2", CapturePage, {458, 37, 158, 16}, T | R, "Camera Names", centred);
 
@@ -225,6 +236,9 @@ void Main::CreateControls() {
     krefresh_ = addBevel("krefresh", ConfigPage, {381, 41, 96, 22}, L | T, "Refresh");
     kltc_ = addBevel("kltc", ConfigPage, {381, 71, 96, 22}, L | T, "LTC");
     ktod_ = addBevel("ktod", ConfigPage, {381, 106, 95, 22}, L | T, "Time of Day");
+    connect(krefresh_, &QPushButton::clicked, this, guarded(this, &Main::krefresh_Action));
+    connect(kltc_, &QPushButton::clicked, this, guarded(this, &Main::kltc_Action));
+    connect(ktod_, &QPushButton::clicked, this, guarded(this, &Main::ktod_Action));
     TextArea2_ =
         addTextArea("TextArea2", ConfigPage, {27, 272, 599, 183}, kestrane::configHelpText());
     GroupBox1_ = add(new QGroupBox(QStringLiteral("New Command"), content_), "GroupBox1",
@@ -242,6 +256,11 @@ void Main::CreateControls() {
         rbnew_[i] = add(new QRadioButton(QString::fromLatin1(radios[i].caption), content_),
                         radios[i].name, ConfigPage, radios[i].rect, L | T);
         rbnew_[i]->setChecked(false);
+        const int index = static_cast<int>(i);
+        connect(rbnew_[i], &QRadioButton::toggled, this, [this, index](bool chosen) {
+            if (chosen)
+                kestrane::guard([&] { rbnew_Action(index); });
+        });
     }
 
     const int ledX[kLedCount] = {124, 159, 195, 231, 267, 303, 339, 375};
@@ -294,6 +313,8 @@ void Main::CreateControls() {
     showmidi_->caption = QStringLiteral("Caption");
     showmidi_->litcolor = kKeyLit;
     showmidi_->setFocusPolicy(Qt::NoFocus);
+    connect(showmidi_, &qxkey::action, this, guarded(this, &Main::showmidi_action));
+    connect(showmidi_, &qxkey::open1, this, guarded(this, &Main::showmidi_open1));
     Label4_ = addLabel("Label4", StatusStrip, {209, 482, 111, 20}, L | B, "Timecode + Std", left);
     krecord_ = add(new qxkey(content_), "krecord", StatusStrip, {8, 480, 141, 26}, L | B);
     krecord_->caption = QStringLiteral("Caption");

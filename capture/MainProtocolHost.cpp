@@ -26,4 +26,8 @@ void MainProtocolHost::setTcpozCaption(const QString& caption) {
     Main::instance()->tcpoz()->setText(caption);
 }
 
+void MainProtocolHost::setmidiok() {
+    Main::instance()->setmidiok();
+}
+
 } // namespace kestrane

@@ -4,8 +4,9 @@
 
 namespace kestrane {
 
-// The device protocol's view of the main window: captures, the configuration
-// page and the timecode display, each reached through the window's accessor.
+// The main window as the device protocol and the MIDI window see it:
+// captures, the configuration page, the timecode display and the MIDI status,
+// each reached through the window's accessor.
 class MainProtocolHost : public midisr::MainWindowHost {
 public:
     void addgpo(const QString& camera, const QString& reader, const QString& tod) override;
@@ -13,6 +14,7 @@ public:
     void dispstd(int rate) override;
     QString tcpozCaption() const override;
     void setTcpozCaption(const QString& caption) override;
+    void setmidiok() override;
 };
 
 } // namespace kestrane

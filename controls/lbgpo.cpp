@@ -1,6 +1,6 @@
 #include "controls/lbgpo.h"
 
-#include "controls/CaptureListModel.h"
+#include "capture/logic/CaptureListModel.h"
 #include "core/ErrorGuard.h"
 #include "core/OutOfBounds.h"
 

@@ -4,22 +4,7 @@
 
 #include <QPainter>
 
-qxled::qxled(QWidget* parent) : QWidget(parent) {}
-
-void qxled::setFillColor(const QColor& color) {
-    fill = color;
-    update();
-}
-
-void qxled::setBorderColor(const QColor& color) {
-    border = color;
-    update();
-}
-
-void qxled::setBorderWidth(int width) {
-    borderW = width;
-    update();
-}
+qxled::qxled(QWidget* parent) : FilledShape(parent) {}
 
 void qxled::Setlit(bool flag) {
     setFillColor(flag ? litcolor : QColor(Qt::white));
@@ -29,12 +14,13 @@ void qxled::paintEvent(QPaintEvent*) {
     kestrane::guard([&] {
         QPainter g(this);
         g.setRenderHint(QPainter::Antialiasing);
-        g.setBrush(fill);
-        if (borderW > 0)
-            g.setPen(QPen(border, borderW));
+        g.setBrush(fillColor());
+        const int b = borderWidth();
+        if (b > 0)
+            g.setPen(QPen(borderColor(), b));
         else
             g.setPen(Qt::NoPen);
-        const qreal inset = borderW / 2.0;
+        const qreal inset = b / 2.0;
         g.drawEllipse(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
     });
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QColor>
-#include <QWidget>
+#include "controls/FilledShape.h"
 
 // The program's LED: an oval whose fill colour is its whole state.
-class qxled : public QWidget {
+class qxled : public kestrane::FilledShape {
     Q_OBJECT
 
 public:
@@ -12,21 +11,8 @@ public:
 
     QColor litcolor{0x00, 0xFF, 0x00};
 
-    // The oval's own look, as a layout sets it.
-    QColor fillColor() const { return fill; }
-    void setFillColor(const QColor& color);
-    QColor borderColor() const { return border; }
-    void setBorderColor(const QColor& color);
-    int borderWidth() const { return borderW; }
-    void setBorderWidth(int width);
-
     virtual void Setlit(bool flag);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor fill{Qt::white};
-    QColor border{Qt::black};
-    int borderW = 1;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -45,10 +44,6 @@ public:
     static bool exists();
     // Tests start from a fresh window.
     static void destroyInstance();
-
-    // The main window's MIDI status operation; the start sequence installs it
-    // before the window is first created, since the window's own open calls it.
-    static void setMidiStatusOperation(std::function<void()> setmidiok);
 
     ~midiio() override;
 
@@ -116,6 +111,8 @@ public:
     void macmoutopen();
     void macoutlong(const kestrane::ByteBlock& block);
     void macmidierror(int kind, int code);
+    // The client found an endpoint gone from the service.
+    void macendpointgone(const std::shared_ptr<kestrane::midikit::MidiEndpoint>& endpoint);
 
     // Transport state, read by tests and by the windows that look at the ports.
     const std::shared_ptr<kestrane::midikit::MidiClient>& macclient() const { return macclient_; }
@@ -145,6 +142,8 @@ private:
     void connectHandlers();
     // The window's open event.
     void opened();
+    // The main window's MIDI status, through the main window's side of the
+    // protocol hosts, which the start sequence installs.
     void setmidiok();
     void stopPolling();
 

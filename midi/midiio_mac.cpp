@@ -67,6 +67,8 @@ void setupEndpoints(midiio& w, QComboBox* combo, std::vector<std::shared_ptr<Mid
 
 void midiio::macrefreshmidi() {
     macclient_ = std::make_shared<kestrane::midikit::MidiClient>();
+    connect(macclient_.get(), &kestrane::midikit::MidiClient::Removed, this,
+            &midiio::macendpointgone);
     macclient_->Init(QStringLiteral("CoreMIDI"));
     if (macclient_->Handle() == 0) {
         kestrane::ui::services().messageBox(QStringLiteral("Couldn't create a MIDI Client..."));
@@ -178,6 +180,24 @@ void midiio::macmoutopen() {
         kestrane::ui::services().messageBox(QStringLiteral("Please select an output device."));
     }
     setmidiok();
+}
+
+// An open source or destination that went away can deliver or take nothing:
+// it is closed as by its key, so no lamp and no status says otherwise. A
+// refresh opens it again once it is back.
+void midiio::macendpointgone(const std::shared_ptr<MidiEndpoint>& endpoint) {
+    bool closed = false;
+    if (endpoint && endpoint == maccurrentsource_ && minopen_->lit) {
+        minopen_->setlit(false);
+        closed = true;
+    }
+    if (endpoint && endpoint == maccurrentdest_ && moutopen_->lit) {
+        moutopen_->setlit(false);
+        maccurrentdest_ = nullptr;
+        closed = true;
+    }
+    if (closed)
+        setmidiok();
 }
 
 void midiio::macoutlong(const kestrane::ByteBlock& block) {

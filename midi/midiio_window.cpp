@@ -17,17 +17,13 @@
 #include "platform/midikit/MidiLoss.h"
 #include "platform/ui/UiServices.h"
 #include "protocol/midisr_decode.h"
+#include "protocol/midisr_host.h"
 
 namespace {
 
 kestrane::SingleWindow<midiio>& theWindow() {
     static kestrane::SingleWindow<midiio> window;
     return window;
-}
-
-std::function<void()>& midiStatusOperation() {
-    static std::function<void()> operation;
-    return operation;
 }
 
 } // namespace
@@ -48,10 +44,6 @@ void midiio::destroyInstance() {
     theWindow().destroy();
 }
 
-void midiio::setMidiStatusOperation(std::function<void()> setmidiok) {
-    midiStatusOperation() = std::move(setmidiok);
-}
-
 midiio::~midiio() {
     // Before the devices and the device list go.
     stopPolling();
@@ -63,8 +55,7 @@ void midiio::stopPolling() {
 }
 
 void midiio::setmidiok() {
-    if (midiStatusOperation())
-        midiStatusOperation()();
+    midisr::mainWindow().setmidiok();
 }
 
 void midiio::opened() {

@@ -19,6 +19,7 @@ public:
     void dispstd(int) override {}
     QString tcpozCaption() const override { return {}; }
     void setTcpozCaption(const QString&) override {}
+    void setmidiok() override {}
 };
 
 NoMidiWindow noMidiWindow;

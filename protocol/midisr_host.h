@@ -8,7 +8,8 @@ namespace midisr {
 
 // What the device protocol needs of the windows, split by the window that
 // answers it. The start sequence installs both; tests fake one or both. The
-// protocol never sees a widget.
+// protocol never sees a widget. The MIDI window reaches the main window
+// through the main window's part too, since it may not see that window.
 
 // The MIDI window's part: its input list and its send entry.
 class MidiWindowHost {
@@ -24,7 +25,8 @@ public:
     virtual void outlong(kestrane::ByteBlock block) = 0;
 };
 
-// The main window's part: captures, the configuration page, the timecode display.
+// The main window's part: captures, the configuration page, the timecode
+// display, and the MIDI status that the MIDI window refreshes.
 class MainWindowHost {
 public:
     virtual ~MainWindowHost() = default;
@@ -35,6 +37,8 @@ public:
     // Caption of the reader timecode label tcpoz.
     virtual QString tcpozCaption() const = 0;
     virtual void setTcpozCaption(const QString& caption) = 0;
+    // The MIDI status key follows the MIDI window's two open keys.
+    virtual void setmidiok() = 0;
 };
 
 // Install the windows' implementations; nullptr removes one. The protocol

@@ -23,6 +23,11 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // Closes every window the program still has, hidden ones included, so
+    // their close events run (the keypad stores its position in its own). Qt
+    // closes only the windows on screen when the program quits.
+    static void closeRemainingWindows();
+
     // Action of the menu item "viewMidi": shows the MIDI window.
     void viewMidi();
     // The start sequence installs what viewMidi does, once the MIDI window
@@ -34,6 +39,11 @@ public:
 
     // Shows the out-of-bounds message through the framework services.
     static void installErrorReporter();
+
+protected:
+    // Quitting, by the menu or by closing the main window, closes the
+    // remaining windows first.
+    bool event(QEvent* event) override;
 
 private:
     std::function<void()> viewMidiHandler;

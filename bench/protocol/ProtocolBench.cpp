@@ -30,6 +30,7 @@ public:
     void dispstd(int) override { ++calls; }
     QString tcpozCaption() const override { return caption; }
     void setTcpozCaption(const QString& c) override { caption = c; }
+    void setmidiok() override {}
 
 private:
     QString caption = QStringLiteral("00:00:00:00");

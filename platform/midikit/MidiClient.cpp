@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include <QMetaObject>
+#include <QPointer>
+
+#include "core/ErrorGuard.h"
 #include "platform/midikit/MidiBackend.h"
 #include "platform/midikit/MidiError.h"
+#include "platform/midikit/detail/ChangeNotice.h"
 #include "platform/midikit/detail/Ids.h"
 #include "platform/midikit/detail/Service.h"
 
@@ -13,7 +18,10 @@ MidiClient::MidiClient()
     : service_(midiBackend() == MidiBackend::Virtual ? detail::makeVirtualService()
                                                      : detail::makeRtMidiService()) {}
 
-MidiClient::~MidiClient() = default;
+MidiClient::~MidiClient() {
+    if (removals_)
+        removals_->detach();
+}
 
 void MidiClient::Init(const QString& name) {
     const int code = service_->open(name);
@@ -22,8 +30,34 @@ void MidiClient::Init(const QString& name) {
         desc_.kind = detail::ObjectKind::Client;
         desc_.id = detail::newObjectID();
         desc_.name = name;
+        if (!removals_) {
+            removals_ = std::make_shared<detail::ChangeNotice>([this] {
+                QMetaObject::invokeMethod(
+                    this, [this] { lookForRemoved(); }, Qt::QueuedConnection);
+            });
+            service_->watch([notice = removals_] { notice->raise(); });
+        }
     }
     setLasterror(code);
+}
+
+void MidiClient::lookForRemoved() {
+    removals_->taken();
+    std::vector<std::shared_ptr<MidiEndpoint>> removed;
+    for (const std::weak_ptr<MidiEndpoint>& weak : handedOut_) {
+        std::shared_ptr<MidiEndpoint> e = weak.lock();
+        if (e && !e->removed_ && !service_->present(e->desc_)) {
+            e->markRemoved();
+            removed.push_back(std::move(e));
+        }
+    }
+    // A handler may drop this client; the endpoints are held until it is done.
+    QPointer<MidiClient> self(this);
+    for (const std::shared_ptr<MidiEndpoint>& e : removed) {
+        kestrane::guard([&] { emit Removed(e); });
+        if (!self)
+            return;
+    }
 }
 
 std::intptr_t MidiClient::Handle() const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include <QObject>
 #include <QString>
 
 #include "platform/midikit/MidiEndpoint.h"
@@ -11,10 +12,15 @@
 
 namespace kestrane::midikit {
 
+namespace detail {
+class ChangeNotice;
+}
+
 // The program's client of the MIDI service, on the backend chosen for the
 // process when the client is created. Dropping it closes what it opened once
 // its ports and endpoints are gone too.
-class MidiClient : public MidiObject {
+class MidiClient : public QObject, public MidiObject {
+    Q_OBJECT
 public:
     MidiClient();
     ~MidiClient() override;
@@ -38,9 +44,17 @@ public:
     // The endpoint or device with that unique ID, or nullptr.
     std::shared_ptr<MidiObject> FindObjectByUniqueID(std::int32_t id);
 
+signals:
+    // A source or destination that this client handed out is no longer at
+    // the service: its device or program went away. Raised on the thread
+    // that made the client, once until the endpoint is connected or sent to
+    // again.
+    void Removed(std::shared_ptr<kestrane::midikit::MidiEndpoint> endpoint);
+
 private:
     std::shared_ptr<MidiEndpoint> endpointFor(const detail::ObjectDesc& desc);
     void createPort(const QString& name, const std::shared_ptr<MidiPort>& port, bool input);
+    void lookForRemoved();
 
     std::shared_ptr<detail::Service> service_;
     std::vector<detail::ObjectDesc> sources_;
@@ -48,6 +62,7 @@ private:
     // The same endpoint object is handed out while the program holds it, so
     // a destination keeps one send path however often it is looked up.
     std::vector<std::weak_ptr<MidiEndpoint>> handedOut_;
+    std::shared_ptr<detail::ChangeNotice> removals_;
 };
 
 } // namespace kestrane::midikit

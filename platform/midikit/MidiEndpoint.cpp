@@ -19,6 +19,11 @@ bool MidiEndpoint::isDestination() const {
     return desc_.kind == detail::ObjectKind::Destination;
 }
 
+void MidiEndpoint::markRemoved() {
+    removed_ = true;
+    link_.reset();
+}
+
 int MidiEndpoint::send(const ByteBlock& data, int length) {
     if (!isDestination() || !service_)
         return kMidiErrorInvalidObject;
@@ -31,6 +36,7 @@ int MidiEndpoint::send(const ByteBlock& data, int length) {
             link_.reset();
             return code;
         }
+        removed_ = false;
     }
     const int code = link_->send(data.data(), static_cast<std::size_t>(length));
     // A failed path is opened afresh next time: the destination may be back.

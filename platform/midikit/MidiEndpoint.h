@@ -24,8 +24,15 @@ public:
     int send(const ByteBlock& data, int length);
 
 private:
+    friend class MidiClient;
+    friend class MidiPort;
+    // Found gone from the service: the send path, which leads nowhere now, is
+    // dropped, so the next send opens it afresh and tells whether it is back.
+    void markRemoved();
+
     std::shared_ptr<detail::Service> service_;
     std::unique_ptr<detail::Link> link_;
+    bool removed_ = false;
 };
 
 } // namespace kestrane::midikit

@@ -1,5 +1,8 @@
 #include "platform/midikit/MidiPort.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QMetaObject>
 #include <QPointer>
 
@@ -45,18 +48,31 @@ void MidiPort::ConnectSource(const std::shared_ptr<MidiEndpoint>& source) {
         setLasterror(kMidiErrorInvalidObject);
         return;
     }
-    for (const Connection& c : connections_) {
-        if (c.source->UniqueID() == source->UniqueID()) {
+    // A connection that broke at the source's end is made again in its place,
+    // under the same feed number.
+    auto same = std::find_if(connections_.begin(), connections_.end(), [&](const Connection& c) {
+        return c.source->UniqueID() == source->UniqueID();
+    });
+    if (same != connections_.end()) {
+        if (same->feed && same->feed->connected()) {
             setLasterror(kMidiNoError);
             return;
         }
+        same->feed.reset();
     }
     std::unique_ptr<detail::Feed> feed;
-    const int feedIndex = static_cast<int>(connections_.size());
+    const int feedIndex =
+        static_cast<int>(same == connections_.end() ? connections_.size()
+                                                    : std::distance(connections_.begin(), same));
     const int code =
         service_->connect(source->desc_, desc_.name.value_or(QString()), inbox_, feedIndex, feed);
-    if (code == kMidiNoError)
-        connections_.push_back({source, std::move(feed)});
+    if (code == kMidiNoError) {
+        source->removed_ = false;
+        if (same == connections_.end())
+            connections_.push_back({source, std::move(feed)});
+        else
+            same->feed = std::move(feed);
+    }
     setLasterror(code);
 }
 

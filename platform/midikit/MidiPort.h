@@ -26,7 +26,8 @@ public:
     ~MidiPort() override;
 
     // Adds a source to this input port; the result is in Lasterror().
-    // Connecting a source that is already connected changes nothing.
+    // Connecting a source that is already connected changes nothing; one
+    // whose connection broke (its program went away) is connected again.
     void ConnectSource(const std::shared_ptr<MidiEndpoint>& source);
 
     std::intptr_t Handle() const override;
@@ -40,7 +41,7 @@ private:
     friend class MidiClient;
     struct Connection {
         std::shared_ptr<MidiEndpoint> source;
-        std::unique_ptr<detail::Feed> feed;
+        std::unique_ptr<detail::Feed> feed; // none after a failed reconnect
     };
 
     void bind(std::shared_ptr<detail::Service> service, detail::ObjectDesc desc, bool input);

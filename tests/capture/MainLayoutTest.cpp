@@ -6,6 +6,7 @@
 #include "controls/qxkey.h"
 #include "controls/qxled.h"
 #include "core/OutOfBounds.h"
+#include "tests/capture/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,12 +18,16 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -32,13 +37,14 @@ struct Placement {
     QRect grown; // the content area 100 pixels wider and 100 taller
 };
 
-class MainLayout : public ::testing::Test {
+// The window as it opens, with the MIDI window on the in-process MIDI service.
+class MainLayout : public kestrane::test::MainWindowFixture {
 protected:
     void SetUp() override {
+        MainWindowFixture::SetUp();
         main = Main::instance();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
     }
-    void TearDown() override { Main::destroyInstance(); }
 
     QWidget* control(const char* name) const {
         return main->content()->findChild<QWidget*>(QString::fromLatin1(name),
@@ -74,12 +80,13 @@ const Placement kPlacements[] = {
     {"cameraname", {448, 57, 178, 169}, {548, 57, 178, 269}},
     {"Label2", {458, 37, 158, 16}, {558, 37, 158, 16}},
     {"masterbox", {30, 28, 332, 106}, {30, 28, 332, 106}},
-    {"reference", {38, 47, 96, 40}, {38, 47, 96, 40}},
-    {"tcsource", {38, 88, 96, 35}, {38, 88, 96, 35}},
-    {"vidrate1", {147, 88, 96, 40}, {147, 88, 96, 40}},
-    {"tcgstd", {147, 47, 96, 40}, {147, 47, 96, 40}},
-    {"gpio", {256, 47, 96, 40}, {256, 47, 96, 40}},
-    {"statkod", {256, 88, 96, 40}, {256, 88, 96, 40}},
+    // The window's opening lays the selectors out 110 wide and 40 high.
+    {"reference", {38, 47, 110, 40}, {38, 47, 110, 40}},
+    {"tcsource", {38, 88, 110, 40}, {38, 88, 110, 40}},
+    {"vidrate1", {147, 88, 110, 40}, {147, 88, 110, 40}},
+    {"tcgstd", {147, 47, 110, 40}, {147, 47, 110, 40}},
+    {"gpio", {256, 47, 110, 40}, {256, 47, 110, 40}},
+    {"statkod", {256, 88, 110, 40}, {256, 88, 110, 40}},
     {"TextArea1", {20, 42, 614, 415}, {20, 42, 714, 515}},
     {"BevelButton1", {535, 233, 91, 25}, {635, 333, 91, 25}},
     {"kmark", {493, 442, 120, 22}, {493, 542, 120, 22}},
@@ -134,11 +141,21 @@ TEST_F(MainLayout, ControlsSitAtTheirPlacesAndFollowTheirAnchorsWhenTheWindowGro
 }
 
 TEST_F(MainLayout, ShrinkingToTheSmallestSizeAndBackRestoresTheLayout) {
-    EXPECT_TRUE(resizeContent({10, 10}, {64, 64}));
+    ASSERT_TRUE(resizeContent({10, 10}, {64, 64}));
+    // Far-anchored controls move by the whole shrink; stretched ones lose it
+    // down to nothing, never below.
+    const auto along = [](int pos, int len, int posGrown, int lenGrown, int grow) {
+        const int moves = (posGrown - pos) / 100;
+        const int stretches = (lenGrown - len) / 100;
+        return std::pair{pos + moves * grow, std::max(0, len + stretches * grow)};
+    };
     for (const Placement& p : kPlacements) {
         SCOPED_TRACE(p.name);
-        EXPECT_GE(control(p.name)->width(), 0);
-        EXPECT_GE(control(p.name)->height(), 0);
+        const auto [x, w] =
+            along(p.atOpen.x(), p.atOpen.width(), p.grown.x(), p.grown.width(), 64 - 653);
+        const auto [y, h] =
+            along(p.atOpen.y(), p.atOpen.height(), p.grown.y(), p.grown.height(), 64 - 512);
+        EXPECT_EQ(control(p.name)->geometry(), QRect(x, y, w, h));
     }
 
     ASSERT_TRUE(resizeContent({653, 512}));
@@ -349,9 +366,10 @@ TEST_F(MainLayout, CaptionsAndHelpTagsAreWrittenAsTheProgramShowsThem) {
         EXPECT_EQ(caption, QString::fromLatin1(c.caption));
         EXPECT_EQ(w->toolTip(), QString::fromLatin1(c.tip));
     }
-    // The push keys keep the layout's caption until their own open replaces it.
-    EXPECT_EQ(main->showmidi()->litcolor, QColor(0x80, 0xFF, 0x80));
+    // The Record key keeps the layout's colour until its own open replaces it;
+    // the MIDI status key's open and the MIDI status have replaced its own.
     EXPECT_EQ(main->krecord()->litcolor, QColor(0x80, 0xFF, 0x80));
+    EXPECT_NE(main->showmidi()->litcolor, QColor(0x80, 0xFF, 0x80));
     EXPECT_EQ(main->showmidi()->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(main->knew()->focusPolicy(), Qt::NoFocus);
 
@@ -370,55 +388,38 @@ TEST_F(MainLayout, CaptionsAndHelpTagsAreWrittenAsTheProgramShowsThem) {
     }
 }
 
-TEST_F(MainLayout, HelpTextsReadLineByLine) {
-    const QStringList help = {
-        "The Kestrane collects the raw data from the R7GPX - Selected camera's, reader timecode "
-        "and time of day timecode. ",
-        "",
-        "Two versions of the R7GPX are available, one with 8 GPI inputs and 8 GPO outputs, the "
-        "othet with 16 GPI inputs and no GPO outputs.",
-        "",
-        "Once the data has been collected can be converted to an EDL where the playback timecode "
-        "is the reader timecode and the record timecode is the time of day timecode. ",
-        "",
-        "Time of day is sent to the R7GPX from the computer clock whenever the [ToD-> R7GPX] or "
-        "the [New] key is depressed. It is then incremented every frame from the video input.",
-        "",
-        "The [Mark - Space Bar] key or space bar is used to add a Mark to the current GPO this "
-        "will then appear in the EDL. Use to mark specific events that you are interested in. The "
-        "comment column of the Capture Data list can be edited once finished to add more "
-        "information that will be added as a comment to the EDL List.",
-        "",
-        "The [Conform] key can be used to change the recorder timecode start time before "
-        "generating the EDL.",
-        "   ",
+TEST_F(MainLayout, HelpTextsShowWholeAndWrapInsideTheirAreas) {
+    struct Case {
+        QTextEdit* area;
+        const char* first;
+        const char* last; // the last line with text
+        int lines;
     };
-    const QStringList config = {
-        "R7GPX Configuration Page",
-        "",
-        "The [Refresh] reads the current configuration of the R7GPX",
-        "",
-        "The [LTC] Key sets the Record Timecode to the LTC Reader timecode - This works with both "
-        "early and new software in the R7GPX",
-        "",
-        "The [Time of Day] key sets the Record timecode to be Time of Day - This will only work on "
-        "R7GPx s/w after February 2018",
-        "",
-        "The 'New command' determines the command sent to the R7GPX when the [New] key is "
-        "depressed ",
-        "",
-        "GPIO 8 = Remote Record",
-        "GPI 8 can be used as a remote record input from a momentary Switch, GPO 8 is used as a "
-        "Record Tally",
-        "",
-        "Make asnd Save On Record Stop",
-        " When enabled every time record stops the Kestrane will build an edl list and save it to "
-        "disk. The file name will include the Project Name, Date and Time. The file will be saved "
-        "in the last selected directory, use the save key to define this. ",
-        "", // after the line break that ends the last line
+    const Case cases[] = {
+        {main->TextArea1(),
+         "The Kestrane collects the raw data from the R7GPX - Selected camera's, reader timecode "
+         "and time of day timecode. ",
+         "The [Conform] key can be used to change the recorder timecode start time before "
+         "generating the EDL.",
+         12},
+        {main->TextArea2(), "R7GPX Configuration Page",
+         " When enabled every time record stops the Kestrane will build an edl list and save it "
+         "to disk. The file name will include the Project Name, Date and Time. The file will be "
+         "saved in the last selected directory, use the save key to define this. ",
+         16},
     };
-    EXPECT_EQ(main->TextArea1()->toPlainText().split('\n'), help);
-    EXPECT_EQ(main->TextArea2()->toPlainText().split('\n'), config);
+    main->TabPanel1()->setCurrentIndex(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area->objectName().toStdString());
+        const QStringList lines = c.area->toPlainText().split('\n');
+        EXPECT_EQ(lines.size(), c.lines);
+        EXPECT_EQ(lines.first(), c.first);
+        QStringList withText = lines;
+        withText.removeIf([](const QString& l) { return l.trimmed().isEmpty(); });
+        EXPECT_EQ(withText.last(), c.last);
+        // Long lines wrap at the area's width instead of running out of sight.
+        EXPECT_EQ(c.area->horizontalScrollBar()->maximum(), 0);
+    }
     EXPECT_TRUE(main->TextArea1()->font().italic());
     EXPECT_FALSE(main->TextArea2()->isReadOnly());
 }

@@ -15,7 +15,8 @@
 namespace kestrane::test {
 
 // A unit emulator on the JACK server of the test run. Without a server the
-// test is skipped, so the suite also passes where no JACK runs.
+// test is skipped, so the tests can be run by hand where no JACK runs; beside
+// the test server of scripts/with-jack a missing server is a failure.
 class JackFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -25,6 +26,8 @@ protected:
         std::string why;
         if (!unit->open(&why)) {
             unit.reset();
+            if (qEnvironmentVariableIsSet("KESTRANE_JACK_REQUIRED"))
+                FAIL() << "the test server does not answer (" << why << ")";
             GTEST_SKIP() << "no JACK server answers (" << why << ")";
         }
     }

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <atomic>
+
+#include <QElapsedTimer>
+
 #include "tests/integration/JackFixture.h"
 
 using kestrane::ByteBlock;
@@ -200,13 +205,120 @@ TEST_F(KitOverJack, TimeCodeArrivesAsSeparatePackets) {
     EXPECT_EQ(got, expected);
 }
 
+TEST_F(KitOverJack, AStreamAtTheUnitsRatesArrivesWholeWhileTheProgramIsBusy) {
+    listenToUnit();
+    // Three seconds at 30 frames per second with the camera changing on every
+    // frame: a report and four quarter frames each frame, a full time code
+    // each second.
+    constexpr int kFrames = 90;
+    const auto at = [](int f) { return unitemu::Timecode{10, 0, f / 30, f % 30}; };
+    std::vector<Bytes> stream;
+    std::vector<std::size_t> frameEnds;
+    for (int f = 0; f < kFrames; ++f) {
+        if (f % 30 == 0)
+            stream.push_back(unitemu::fullTimecode(at(f), unitemu::Rate::Fps30));
+        stream.push_back(
+            unitemu::report11(static_cast<std::uint16_t>(1u << (f % 16)), 0x40, at(f), at(f)));
+        // A time code takes eight quarter frames, over two frames.
+        const std::vector<Bytes> quarters =
+            unitemu::quarterFrames(at(f - f % 2), unitemu::Rate::Fps30);
+        for (int p = 0; p < 4; ++p)
+            stream.push_back(quarters[static_cast<std::size_t>((f % 2) * 4 + p)]);
+        frameEnds.push_back(stream.size());
+    }
+
+    // Other work on the machine beside the program.
+    std::atomic<bool> loaded{true};
+    std::vector<std::thread> load;
+    for (int i = 0; i < 2; ++i)
+        load.emplace_back([&] {
+            volatile std::uint64_t spin = 0;
+            while (loaded)
+                spin = spin + 1;
+        });
+    std::thread sender([&] {
+        std::size_t next = 0;
+        for (const std::size_t end : frameEnds) {
+            for (; next < end; ++next)
+                unit->send(stream[next]);
+            std::this_thread::sleep_for(std::chrono::microseconds(33333));
+        }
+    });
+    // The event loop is held up again and again, as by a long repaint or a
+    // file being written.
+    QElapsedTimer waited;
+    waited.start();
+    while (arrivals.size() < stream.size() && waited.elapsed() < 15000) {
+        QTest::qWait(50);
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    sender.join();
+    loaded = false;
+    for (std::thread& t : load)
+        t.join();
+
+    ASSERT_EQ(arrivals.size(), stream.size());
+    for (std::size_t i = 0; i < stream.size(); ++i) {
+        ASSERT_EQ(arrivals[i].bytes, stream[i]) << "message " << i;
+        ASSERT_TRUE(arrivals[i].onMainThread);
+    }
+    EXPECT_EQ(DataLost(), 0);
+    EXPECT_EQ(EventsLost(), 0);
+}
+
+TEST_F(KitOverJack, AUnitThatGoesAwayIsReportedAndConnectsAgainWhenBack) {
+    listenToUnit();
+    reachUnit();
+    const auto source = client->GetSource(unitSource);
+    const auto destination = client->GetDestination(unitDestination);
+    std::vector<std::shared_ptr<MidiEndpoint>> removed;
+    QObject::connect(client.get(), &MidiClient::Removed, client.get(),
+                     [&](std::shared_ptr<MidiEndpoint> e) { removed.push_back(e); });
+
+    const std::string name = unit->name();
+    unit.reset();
+    ASSERT_TRUE(waitFor([&] { return removed.size() == 2; }));
+    EXPECT_NE(std::find(removed.begin(), removed.end(), source), removed.end());
+    EXPECT_NE(std::find(removed.begin(), removed.end(), destination), removed.end());
+    EXPECT_EQ(send({0xF8}), kMidiErrorEndpointGone);
+
+    unit = std::make_unique<unitemu::UnitEmulator>(name);
+    ASSERT_TRUE(unit->open());
+    // The broken connection is made again, not taken as still open.
+    input->ConnectSource(source);
+    ASSERT_EQ(input->Lasterror(), 0);
+    probesArrived = 0;
+    EXPECT_TRUE(hearUnit(unitemu::UnitEmulator::probe(), [&] { return probesArrived > 0; }));
+    reachUnit();
+}
+
 TEST_F(KitOverJack, DroppedInputPortHearsNothingMore) {
     listenToUnit();
     unit->sendReport6(1, 0, {});
     ASSERT_TRUE(waitFor([&] { return arrivals.size() == 1; }));
     input.reset();
+
+    // A second port on the same source shows when the next report has come.
+    auto witness = std::make_shared<MidiPort>();
+    client->CreateInputPort(QStringLiteral("witness"), witness);
+    int witnessed = 0;
+    int witnessProbes = 0;
+    QObject::connect(witness.get(), &MidiPort::Read, witness.get(),
+                     [&](std::shared_ptr<MidiEndpoint>, std::shared_ptr<MidiPacketList> packets) {
+                         for (int i = 0; i < packets->Count(); ++i) {
+                             if (packets->Item(i).DataMemory().bytes() ==
+                                 unitemu::UnitEmulator::probe())
+                                 ++witnessProbes;
+                             else
+                                 ++witnessed;
+                         }
+                     });
+    witness->ConnectSource(client->GetSource(unitSource));
+    ASSERT_EQ(witness->Lasterror(), 0);
+    ASSERT_TRUE(hearUnit(unitemu::UnitEmulator::probe(), [&] { return witnessProbes > 0; }));
+
     unit->sendReport6(2, 0, {});
-    QTest::qWait(100);
+    ASSERT_TRUE(waitFor([&] { return witnessed == 1; }));
     EXPECT_EQ(arrivals.size(), 1u);
 }
 

@@ -30,9 +30,18 @@ public:
     void dispstd(int) override {}
     QString tcpozCaption() const override { return {}; }
     void setTcpozCaption(const QString&) override {}
+    // The MIDI window's two lamps at each status refresh.
+    void setmidiok() override {
+        midiio* w = midiio::instance();
+        status.push_back({w->minopen()->lit, w->moutopen()->lit});
+    }
 
+    struct Lamps {
+        bool input, output;
+    };
     std::vector<Capture> captures;
     int updates = 0;
+    std::vector<Lamps> status;
 };
 
 class ProgramOverJack : public JackFixture {
@@ -44,14 +53,12 @@ protected:
         midisr::reset();
         midisr::setMidiWindowHost(&windowHost);
         midisr::setMainWindowHost(&host);
-        midiio::setMidiStatusOperation([] {});
         sourceEntry = text(unit->outputClient() + ":" + unit->outputPort());
         destinationEntry = text(unit->inputClient() + ":" + unit->inputPort());
     }
 
     void TearDown() override {
         midiio::destroyInstance();
-        midiio::setMidiStatusOperation({});
         midisr::setMidiWindowHost(nullptr);
         midisr::setMainWindowHost(nullptr);
         JackFixture::TearDown();
@@ -158,6 +165,63 @@ TEST_F(ProgramOverJack, ReportAndConfigurationReplyReachTheDecoderAndTheInputLis
     EXPECT_EQ(midisr::state().Uconfig.at(11), 0x03);
     EXPECT_TRUE(w->eListin()->line(0).contains(QStringLiteral(" unit config")));
     EXPECT_GE(w->eListin()->rowCount(), linesBefore + 2);
+}
+
+TEST_F(ProgramOverJack, AUnitThatVanishesMidStreamClosesBothLampsAndKeepsEveryCapture) {
+    const std::vector<RecordingHost::Lamps>& status = host.status;
+    midiio* w = windowOnUnit();
+    ASSERT_TRUE(w->minopen()->lit);
+    ASSERT_TRUE(w->moutopen()->lit);
+    ASSERT_TRUE(hearUnitInWindow());
+    ASSERT_TRUE(reachUnitFromWindow());
+
+    // A report each frame; the unit's program stops in the middle of it.
+    constexpr int kReports = 30;
+    const auto expected = [](int i) {
+        return RecordingHost::Capture{QStringLiteral("%1").arg(i + 1, 4, 16, QChar('0')).toUpper(),
+                                      QStringLiteral("10:00:00:%1").arg(i, 2, 10, QChar('0')),
+                                      QStringLiteral("10:00:00:%1").arg(i, 2, 10, QChar('0'))};
+    };
+    const std::string name = unit->name();
+    std::thread stream([&] {
+        for (int i = 0; i < kReports; ++i) {
+            unit->sendReport6(static_cast<std::uint8_t>(i + 1), 0, {10, 0, 0, i});
+            std::this_thread::sleep_for(std::chrono::milliseconds(33));
+        }
+        unit.reset();
+    });
+    const bool closed = waitFor([&] { return !w->minopen()->lit && !w->moutopen()->lit; });
+    stream.join();
+    ASSERT_TRUE(closed);
+    ASSERT_FALSE(status.empty());
+    EXPECT_FALSE(status.back().input);
+    EXPECT_FALSE(status.back().output);
+    EXPECT_EQ(w->maccurrentdest(), nullptr);
+
+    // Every report that arrived is captured whole and in order.
+    QTest::qWait(100);
+    const std::size_t captured = host.captures.size();
+    ASSERT_GT(captured, 0u);
+    ASSERT_LE(captured, static_cast<std::size_t>(kReports));
+    for (std::size_t i = 0; i < captured; ++i)
+        EXPECT_EQ(host.captures[i], expected(static_cast<int>(i))) << i;
+
+    // The program goes on: commands go nowhere, quietly.
+    midisr::rqconfig(0x15, 0x00);
+    EXPECT_TRUE(fakeServices().messages.isEmpty());
+
+    // Back under the same name: the refresh opens both again.
+    unit = std::make_unique<unitemu::UnitEmulator>(name);
+    ASSERT_TRUE(unit->open());
+    QTest::mouseClick(w->krefresk(), Qt::LeftButton);
+    EXPECT_TRUE(w->minopen()->lit);
+    EXPECT_TRUE(w->moutopen()->lit);
+    ASSERT_TRUE(hearUnitInWindow());
+    unit->sendReport6(0x81, 0x40, {10, 0, 0, 5});
+    ASSERT_TRUE(waitFor([&] { return host.captures.size() == captured + 1; }));
+    for (std::size_t i = 0; i < captured; ++i)
+        EXPECT_EQ(host.captures[i], expected(static_cast<int>(i))) << i;
+    EXPECT_EQ(host.captures.back(), (RecordingHost::Capture{"0081", "10:00:00:05", "10:00:00:05"}));
 }
 
 } // namespace

@@ -30,6 +30,7 @@ public:
     void addgpo(const QString& camera, const QString& reader, const QString& tod) override {
         captures.push_back({camera, reader, tod});
     }
+    void setmidiok() override {}
     void updconf() override { ++updates; }
     void dispstd(int) override {}
     QString tcpozCaption() const override { return {}; }
@@ -50,14 +51,12 @@ protected:
         midisr::reset();
         midisr::setMidiWindowHost(&windowHost);
         midisr::setMainWindowHost(&host);
-        midiio::setMidiStatusOperation([] {});
         inputName = text(unit->outputClient() + ":" + unit->outputPort());
         outputName = text(unit->inputClient() + ":" + unit->inputPort());
     }
 
     void TearDown() override {
         midiio::destroyInstance();
-        midiio::setMidiStatusOperation({});
         midisr::setMidiWindowHost(nullptr);
         midisr::setMainWindowHost(nullptr);
         JackFixture::TearDown();

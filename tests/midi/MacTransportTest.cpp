@@ -315,6 +315,65 @@ TEST_F(Transport, PortFailuresAreReportedAndTheListsBuilt) {
     EXPECT_EQ(w->MidiOut()->count(), 2);
 }
 
+class Vanishing : public MidiWindowFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Vanishing, TheOpenEndpointGoingAwayClosesItUntilARefreshFindsItBack) {
+    const bool input = GetParam();
+    const auto source = VirtualMidi::addSource(QStringLiteral("in"), QStringLiteral("Unit"));
+    const auto destination =
+        VirtualMidi::addDestination(QStringLiteral("out"), QStringLiteral("Unit"));
+    const auto spareSource =
+        VirtualMidi::addSource(QStringLiteral("spare"), QStringLiteral("Unit"));
+    const auto spareDestination =
+        VirtualMidi::addDestination(QStringLiteral("spare"), QStringLiteral("Unit"));
+    midiio* w = window();
+    ASSERT_TRUE(w->minopen()->lit);
+    ASSERT_TRUE(w->moutopen()->lit);
+    status.clear();
+
+    // One that is not open changes nothing.
+    VirtualMidi::removeEndpoint(input ? spareSource : spareDestination);
+    deliver();
+    EXPECT_TRUE(w->minopen()->lit);
+    EXPECT_TRUE(w->moutopen()->lit);
+    EXPECT_TRUE(status.empty());
+
+    VirtualMidi::removeEndpoint(input ? source : destination);
+    deliver();
+    const Lamps after{!input, input};
+    EXPECT_EQ(w->minopen()->lit, after.input);
+    EXPECT_EQ(w->moutopen()->lit, after.output);
+    EXPECT_EQ(status, std::vector<Lamps>{after});
+    if (!input) {
+        EXPECT_EQ(w->maccurrentdest(), nullptr);
+        w->outlong(ByteBlock{0xF0, 0x7E, 0xF7});
+        EXPECT_TRUE(VirtualMidi::sent().empty());
+    }
+    EXPECT_TRUE(messages().isEmpty());
+
+    // Back under the same name: the refresh opens it again.
+    const auto back =
+        input ? VirtualMidi::addSource(QStringLiteral("in"), QStringLiteral("Unit"))
+              : VirtualMidi::addDestination(QStringLiteral("out"), QStringLiteral("Unit"));
+    QTest::mouseClick(w->krefresk(), Qt::LeftButton);
+    EXPECT_TRUE(w->minopen()->lit);
+    EXPECT_TRUE(w->moutopen()->lit);
+    if (input) {
+        w->eListin()->clear();
+        VirtualMidi::inject(back, {ByteBlock{0xF8}});
+        deliver();
+        EXPECT_EQ(rows(w->eListin()), QStringList{"realtime: F8 "});
+    } else {
+        w->outlong(ByteBlock{0xF0, 0x7E, 0xF7});
+        ASSERT_EQ(VirtualMidi::sent().size(), 1u);
+        EXPECT_EQ(VirtualMidi::sent()[0].destination, back);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Endpoints, Vanishing, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "Source" : "Destination");
+});
+
 TEST_F(Transport, NoClientQuitsTheProgram) {
     VirtualMidi::setError(VirtualMidi::Call::Init, -1);
     window();

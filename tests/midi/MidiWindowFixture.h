@@ -23,17 +23,34 @@
 
 namespace kestrane::test {
 
+struct Lamps {
+    bool input;
+    bool output;
+    friend bool operator==(const Lamps&, const Lamps&) = default;
+};
+
+// The main window as the MIDI window sees it: each status refresh is recorded
+// as the two lamps it saw.
+class StatusRecorder : public midisr::MainWindowHost {
+public:
+    std::vector<Lamps> status;
+
+    void setmidiok() override {
+        midiio* w = midiio::instance();
+        status.push_back({w->minopen()->lit, w->moutopen()->lit});
+    }
+    void addgpo(const QString&, const QString&, const QString&) override {}
+    void updconf() override {}
+    void dispstd(int) override {}
+    QString tcpozCaption() const override { return {}; }
+    void setTcpozCaption(const QString&) override {}
+};
+
 // One MIDI window per test on the in-process MIDI service, with the main
 // window's status operation recorded as the lamps it saw.
 class MidiWindowFixture : public ::testing::Test {
 protected:
     using VirtualMidi = midikit::VirtualMidi;
-
-    struct Lamps {
-        bool input;
-        bool output;
-        friend bool operator==(const Lamps&, const Lamps&) = default;
-    };
 
     void SetUp() override {
         midikit::setMidiBackend(midikit::MidiBackend::Virtual);
@@ -41,15 +58,12 @@ protected:
         midikit::resetLostCounters();
         midisr::reset();
         midisr::setMidiWindowHost(&host);
-        midiio::setMidiStatusOperation([this] {
-            midiio* w = midiio::instance();
-            status.push_back({w->minopen()->lit, w->moutopen()->lit});
-        });
+        midisr::setMainWindowHost(&mainWindow);
     }
 
     void TearDown() override {
         midiio::destroyInstance();
-        midiio::setMidiStatusOperation({});
+        midisr::setMainWindowHost(nullptr);
         midisr::setMidiWindowHost(nullptr);
     }
 
@@ -99,7 +113,8 @@ protected:
     }
 
     MidiWindowProtocolHost host;
-    std::vector<Lamps> status;
+    StatusRecorder mainWindow;
+    std::vector<Lamps>& status = mainWindow.status;
 };
 
 } // namespace kestrane::test

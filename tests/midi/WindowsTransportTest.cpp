@@ -337,8 +337,12 @@ TEST_F(Transport, ShortMessagesKeepTheirLowEightBits) {
 TEST_F(Transport, ThePollingThreadDeliversOnTheGuiThreadAndStopsWithTheWindow) {
     const auto source = VirtualMidi::addSource(QStringLiteral("in"), QStringLiteral("Unit"));
     QThread* gui = QThread::currentThread();
-    std::vector<QThread*> threads;
-    midiio::setMidiStatusOperation([&] { threads.push_back(QThread::currentThread()); });
+    struct ThreadRecorder : StatusRecorder {
+        std::vector<QThread*> threads;
+        void setmidiok() override { threads.push_back(QThread::currentThread()); }
+    } recorder;
+    midisr::setMainWindowHost(&recorder);
+    const std::vector<QThread*>& threads = recorder.threads;
     config::putstring(QStringLiteral("midiin"), QStringLiteral("Unit:in"));
     midiio* w = window();
     ASSERT_TRUE(w->midithread1()->isRunning());
@@ -353,6 +357,7 @@ TEST_F(Transport, ThePollingThreadDeliversOnTheGuiThreadAndStopsWithTheWindow) {
     EXPECT_TRUE(thread->isFinished());
     midiio::destroyInstance();
     EXPECT_TRUE(thread.isNull());
+    EXPECT_FALSE(threads.empty());
 }
 
 } // namespace

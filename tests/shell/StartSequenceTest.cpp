@@ -1,12 +1,19 @@
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <QTextStream>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "app/StartSequence.h"
 #include "capture/Main.h"
+#include "controls/keybd.h"
+#include "controls/lbgpo.h"
+#include "controls/qxkey1.h"
 #include "core/config.h"
 #include "midi/EventList.h"
 #include "midi/midiio.h"
@@ -92,12 +99,12 @@ TEST_F(StartSequenceTest, StoredSettingsAreLoadedAndKept) {
 TEST_F(StartSequenceTest, FirstStartCreatesTheFileWithTheFirstChangedValue) {
     kestrane::startKestrane(*App::instance());
 
+    // Start-up stores the ports the MIDI window opened only when it opened
+    // some; with no value stored there is no file yet.
     bool anyStored = false;
     for (int pair = 0; pair < config::pairCount; ++pair)
         anyStored |= !config::state().parray[2 * pair].isEmpty();
-    if (!anyStored) {
-        EXPECT_FALSE(QFile::exists(kestrane::test::settingsFile()));
-    }
+    EXPECT_EQ(QFile::exists(kestrane::test::settingsFile()), anyStored);
     EXPECT_EQ(config::getstring("tproject"), "");
     EXPECT_EQ(config::getint("newcmd"), -1);
 
@@ -136,11 +143,62 @@ TEST_F(StartSequenceTest, ProtocolReachesTheWindows) {
     EXPECT_EQ(midisr::mainWindow().tcpozCaption(), "01:02:03:04");
 }
 
-TEST_F(StartSequenceTest, BuildDateIsFixedByTheBuild) {
-    const QDateTime first = App::instance()->BuildDate();
-    ASSERT_TRUE(first.isValid());
-    EXPECT_EQ(App::instance()->BuildDate(), first);
-    EXPECT_LE(first, QDateTime::currentDateTime());
+TEST_F(StartSequenceTest, TheKeypadsOkConformsTheMainWindowsCaptureList) {
+    kestrane::startKestrane(*App::instance());
+    Main* main = Main::instance();
+    main->capturedata()->putrow("0,0001,01:00:00:00,10:00:05:00,");
+    main->capturedata()->putrow("1,0002,01:00:02:00,10:00:07:10,");
+    QTest::mouseClick(main->BevelButton1(), Qt::LeftButton);
+    keybd* keypad = keybd::instance();
+    ASSERT_TRUE(keypad->isVisible());
+    keypad->BevelButton4()->click();
+    keypad->addkey("1");
+    keypad->addkey("0");
+    keypad->kok1();
+    EXPECT_EQ(main->capturedata()->getrow(0), "0,0001,01:00:00:00,10:00:00:00,");
+    EXPECT_EQ(main->capturedata()->getrow(1), "1,0002,01:00:02:00,10:00:02:10,");
+}
+
+// Quitting runs the close events of every window the program has, the hidden
+// keypad's included, whether the menu quits or the main window is closed.
+TEST_F(StartSequenceTest, QuittingStoresTheHiddenKeypadsPosition) {
+    struct Case {
+        const char* name;
+        std::function<void()> quit;
+    } const cases[] = {
+        {"quit", [] { QCoreApplication::quit(); }},
+        {"main window closed", [] { Main::instance()->close(); }},
+    };
+    for (const Case& c : cases) {
+        config::initconfig(QStringLiteral("vorlap2"), kestrane::test::settingsFolder());
+        kestrane::startKestrane(*App::instance());
+        QTest::mouseClick(Main::instance()->BevelButton1(), Qt::LeftButton);
+        keybd* keypad = keybd::instance();
+        keypad->setGeometry(QRect(QPoint(250, 140), keypad->size()));
+        keypad->hide();
+
+        QTimer::singleShot(0, App::instance(), c.quit);
+        // Should the program fail to quit, the test ends anyway.
+        QTimer failsafe;
+        failsafe.setSingleShot(true);
+        QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        failsafe.start(10000);
+        EXPECT_EQ(App::instance()->exec(), 0) << c.name;
+
+        EXPECT_EQ(config::getint("k1_left"), 250) << c.name;
+        EXPECT_EQ(config::getint("k1_top"), 140) << c.name;
+        kestrane::stopKestrane();
+        QFile::remove(kestrane::test::settingsFile());
+    }
+}
+
+TEST_F(StartSequenceTest, BuildDateIsWhenTheBuildWasConfigured) {
+    const QDateTime built = App::instance()->BuildDate();
+    ASSERT_TRUE(built.isValid());
+    // Configured before this test program was linked, so never after it.
+    const QDateTime linked = QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
+    EXPECT_LE(built, linked);
+    EXPECT_GT(built, QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
 }
 
 } // namespace

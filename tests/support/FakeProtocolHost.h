@@ -84,6 +84,7 @@ public:
         tcpozWrites << caption;
         tcpoz = caption;
     }
+    void setmidiok() override { calls << QStringLiteral("setmidiok"); }
 };
 
 } // namespace kestrane::test

@@ -1,27 +1,39 @@
-// Renders the main window, as the program starts it, into a PNG file.
+// Renders a window, as the program starts it, into a PNG file: the main
+// window, or with --keypad the "Rec Start Time" keypad as the Conform key
+// brings it up.
 #include <cstdio>
+#include <cstring>
 
+#include <QPushButton>
 #include <QWidget>
 
 #include "app/StartSequence.h"
 #include "capture/Main.h"
+#include "controls/keybd.h"
 #include "platform/ui/UiServices.h"
 #include "shell/App.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FILE.png\n", argv[0]);
+    const bool keypad = argc == 3 && std::strcmp(argv[1], "--keypad") == 0;
+    if (argc != 2 && !keypad) {
+        std::fprintf(stderr, "usage: %s [--keypad] FILE.png\n", argv[0]);
         return 2;
     }
+    const char* file = argv[argc - 1];
     kestrane::resetModuleState();
     App app(argc, argv);
     App::installErrorReporter();
     kestrane::startKestrane(app);
+    QWidget* window = Main::instance();
+    if (keypad) {
+        Main::instance()->BevelButton1()->click();
+        window = keybd::instance();
+    }
     app.processEvents();
-    const bool saved = Main::instance()->grab().save(QString::fromLocal8Bit(argv[1]));
+    const bool saved = window->grab().save(QString::fromLocal8Bit(file));
     kestrane::stopKestrane();
     if (!saved) {
-        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
+        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], file);
         return 1;
     }
     return 0;

@@ -125,6 +125,11 @@ void UnitEmulator::setEntry(Table table, int address, std::uint8_t value) {
         *e = value;
 }
 
+Bytes UnitEmulator::clock() const {
+    std::lock_guard lock(mutex_);
+    return clock_;
+}
+
 std::vector<Bytes> UnitEmulator::received() const {
     std::lock_guard lock(mutex_);
     return received_;
@@ -249,6 +254,12 @@ void UnitEmulator::handle(const Bytes& message) {
     case 0x05:
         if (m->payload.size() >= 2)
             setEntry(Table::Unit, m->payload[0], m->payload[1]);
+        break;
+    case 0x0F:
+        if (m->payload.size() == kClockBytes) {
+            std::lock_guard lock(mutex_);
+            clock_ = m->payload;
+        }
         break;
     case 0x15:
         reply(0x25, Table::Unit, first);

@@ -34,6 +34,9 @@ public:
     // False, with the reason, when no JACK server answers.
     bool open(std::string* why = nullptr);
 
+    // What the two JACK clients' names begin with; a new emulator of the same
+    // name shows the same ports again.
+    const std::string& name() const { return name_; }
     // The ports as MIDI clients list them: client name and port name.
     std::string outputClient() const { return name_ + "-out"; }
     std::string outputPort() const { return "midi_out"; }
@@ -45,6 +48,11 @@ public:
     enum class Table { Unit, Interface, Midi };
     std::uint8_t entry(Table table, int address) const;
     void setEntry(Table table, int address, std::uint8_t value);
+
+    // The seven bytes of the last clock command, as sent: hour, minute,
+    // second, year, month, day, day of the week, packed BCD. Empty until one
+    // arrives.
+    Bytes clock() const;
 
     // Every message received so far, oldest first.
     std::vector<Bytes> received() const;
@@ -70,6 +78,7 @@ public:
     void sendQuarterFrames(const Timecode& tc, Rate rate);
     void sendFullTimecode(const Timecode& tc, Rate rate);
 
+    static constexpr std::size_t kClockBytes = 7;
     // How many values a configuration reply carries after its start address.
     static constexpr int kReplyValues = 8;
 
@@ -87,6 +96,7 @@ private:
     std::array<std::uint8_t, kUnitEntries> unit_{};
     std::array<std::uint8_t, kShortEntries> interface_{};
     std::array<std::uint8_t, kShortEntries> midi_{};
+    Bytes clock_;
     std::vector<Bytes> received_;
     std::size_t probes_ = 0;
     std::function<void(const Bytes&)> hook_;

@@ -1,19 +1,22 @@
 #include "platform/midikit/detail/JackTransport.h"
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <semaphore>
 #include <thread>
-#include <vector>
 
 #include <jack/jack.h>
 #include <jack/midiport.h>
 #include <jack/ringbuffer.h>
 
 #include "platform/midikit/MidiError.h"
+#include "platform/midikit/detail/EventRing.h"
 #include "platform/midikit/detail/Inbox.h"
 #include "platform/midikit/detail/Loss.h"
+#include "platform/midikit/detail/SysexJoiner.h"
 
 namespace kestrane::midikit::detail {
 
@@ -84,19 +87,43 @@ private:
     bool active_ = false;
 };
 
+// JACK's thread only copies what arrives into a ring; the feed's own thread
+// joins split messages and hands them to the inbox, which locks, allocates
+// and wakes the port's thread: none of that may run on a real-time thread.
 class JackFeed : public Feed {
 public:
-    JackFeed(std::shared_ptr<Inbox> inbox, int feed) : inbox_(std::move(inbox)), feed_(feed) {}
-    // The client stops first: only then do the inbox and the buffers go.
-    ~JackFeed() override { jack_.close(); }
+    JackFeed(std::shared_ptr<Inbox> inbox, int feed)
+        : inbox_(std::move(inbox)), feed_(feed), ring_(kRingBytes),
+          joiner_([this](const std::uint8_t* data, std::size_t size) {
+              inbox_->push(feed_, data, size);
+          }) {}
+
+    // The client stops first, then the mover: only then do the inbox and the
+    // buffers go.
+    ~JackFeed() override {
+        jack_.close();
+        if (mover_.joinable()) {
+            stopping_ = true;
+            wake_.release();
+            mover_.join();
+        }
+    }
 
     int open(const QString& client, const QString& source, const QString& portName) {
+        if (!ring_.valid())
+            return kMidiErrorService;
+        mover_ = std::thread([this] { move(); });
         const int code = jack_.open(client, portName, JackPortIsInput, &JackFeed::process, this);
         return code != kMidiNoError ? code : jack_.connect(source, jack_.ownName());
     }
 
+    // A source port that goes away takes its connection with it.
+    bool connected() const override {
+        return jack_.port() && jack_port_connected(jack_.port()) > 0;
+    }
+
 private:
-    // JACK's thread: copy and hand off, nothing else.
+    // JACK's thread: copy into the ring and wake the mover, nothing else.
     static int process(jack_nframes_t frames, void* arg) {
         auto* self = static_cast<JackFeed*>(arg);
         void* buffer = jack_port_get_buffer(self->jack_.port(), frames);
@@ -104,49 +131,39 @@ private:
         for (std::uint32_t i = 0; i < count; ++i) {
             jack_midi_event_t event;
             if (jack_midi_event_get(&event, buffer, i) == 0 && event.size > 0)
-                self->take(event.buffer, event.size);
+                self->ring_.put(event.buffer, event.size);
         }
         // Events the senders could not fit into this period's buffer.
         for (std::uint32_t i = jack_midi_get_lost_event_count(buffer); i > 0; --i)
             countLostEvent();
+        if (count > 0)
+            self->wake_.release();
         return 0;
     }
 
-    // A bridge may split a long system-exclusive message over several events;
-    // they are joined again. A message cut off by another one is lost.
-    void take(const std::uint8_t* data, std::size_t size) {
-        const bool continuation = data[0] < 0x80 || data[0] == 0xF7;
-        const bool realTime = data[0] >= 0xF8;
-        if (!sysex_.empty() && !continuation && !realTime) {
-            sysex_.clear();
-            countLostData();
-        }
-        if (data[0] == 0xF0 || (!sysex_.empty() && continuation)) {
-            if (sysex_.size() + size > kMaxSysex) {
-                sysex_.clear();
-                countLostData();
+    void move() {
+        EventRing::Event event;
+        for (;;) {
+            wake_.acquire();
+            if (stopping_)
                 return;
-            }
-            sysex_.insert(sysex_.end(), data, data + size);
-            if (data[size - 1] == 0xF7) {
-                inbox_->push(feed_, sysex_.data(), sysex_.size());
-                sysex_.clear();
-            }
-            return;
+            while (ring_.take(event))
+                joiner_.take(event.bytes.data(), event.bytes.size(), event.lostBefore);
         }
-        if (continuation) {
-            // The rest of a message whose start was never seen.
-            countLostData();
-            return;
-        }
-        inbox_->push(feed_, data, size);
     }
 
-    static constexpr std::size_t kMaxSysex = 1u << 20;
+    // Several periods of a busy port's input, should the mover be held up.
+    static constexpr std::size_t kRingBytes = 1u << 18;
 
     std::shared_ptr<Inbox> inbox_;
     int feed_;
-    std::vector<std::uint8_t> sysex_;
+    EventRing ring_;
+    SysexJoiner joiner_;
+    // Released once per period that brought events; spare releases only make
+    // the mover look at an empty ring.
+    std::counting_semaphore<> wake_{0};
+    std::atomic<bool> stopping_{false};
+    std::thread mover_;
     JackPortClient jack_;
 };
 

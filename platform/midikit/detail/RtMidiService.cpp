@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +19,9 @@
 #include "platform/midikit/detail/Loss.h"
 #include "platform/midikit/detail/PortNames.h"
 #include "platform/midikit/detail/Service.h"
+#if KESTRANE_WITH_JACK
+#include "platform/midikit/detail/JackWatch.h"
+#endif
 
 namespace kestrane::midikit::detail {
 
@@ -265,6 +269,33 @@ public:
         return code;
     }
 
+    // Only JACK tells when its ports go; the sequencer's are not watched.
+    void watch(std::function<void()> gone) override {
+        const bool jack = std::any_of(apis_.begin(), apis_.end(), [](const auto& lister) {
+            return lister->api == RtMidi::UNIX_JACK;
+        });
+        if (!jack)
+            return;
+#if KESTRANE_WITH_JACK
+        watch_ = std::make_unique<JackWatch>();
+        if (!watch_->open(client_, std::move(gone)))
+            watch_.reset();
+#else
+        (void)gone;
+#endif
+    }
+
+    bool present(const ObjectDesc& endpoint) override {
+#if KESTRANE_WITH_JACK
+        if (static_cast<RtMidi::Api>(endpoint.api) != RtMidi::UNIX_JACK || !watch_)
+            return true;
+        return watch_->hasPort(endpoint.address);
+#else
+        (void)endpoint;
+        return true;
+#endif
+    }
+
 private:
     // A service that answered when the client was made. Its ports are listed
     // through short-lived RtMidi objects: on JACK every RtMidi object is an
@@ -339,6 +370,9 @@ private:
     std::vector<std::unique_ptr<Lister>> apis_;
     std::vector<ObjectDesc> sources_;
     std::vector<ObjectDesc> destinations_;
+#if KESTRANE_WITH_JACK
+    std::unique_ptr<JackWatch> watch_;
+#endif
 };
 
 } // namespace

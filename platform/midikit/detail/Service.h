@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,6 +26,8 @@ public:
 class Feed {
 public:
     virtual ~Feed() = default;
+    // False once the connection is known to be broken at the other end.
+    virtual bool connected() const { return true; }
 };
 
 // One client's view of a MIDI service. Every call returns a result code.
@@ -40,6 +43,12 @@ public:
                         const std::shared_ptr<Inbox>& inbox, int feed,
                         std::unique_ptr<Feed>& out) = 0;
     virtual int openLink(const ObjectDesc& destination, std::unique_ptr<Link>& out) = 0;
+    // After open: `gone` is called, from any thread, whenever a source or
+    // destination may have gone away; present() then tells which.
+    virtual void watch(std::function<void()> gone) = 0;
+    // Whether a source or destination the service listed is still there; an
+    // endpoint of a service that is not watched counts as there.
+    virtual bool present(const ObjectDesc& endpoint) = 0;
 };
 
 std::shared_ptr<Service> makeRtMidiService();

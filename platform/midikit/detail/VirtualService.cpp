@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -31,6 +32,8 @@ struct VirtualState {
     std::map<VirtualMidi::Call, int> errors;
     std::vector<VirtualMidi::Sent> sent;
     std::vector<Tap> taps;
+    // What each service asked to be told when an endpoint is taken out.
+    std::map<const void*, std::function<void()>> watchers;
     std::uint64_t nextToken = 1;
 };
 
@@ -66,15 +69,22 @@ std::int32_t addEndpoint(ObjectKind kind, std::optional<QString> name, std::opti
 
 class VirtualFeed : public detail::Feed {
 public:
-    explicit VirtualFeed(std::uint64_t token) : token_(token) {}
+    VirtualFeed(std::uint64_t token, std::int32_t source) : token_(token), source_(source) {}
     ~VirtualFeed() override {
         VirtualState& s = state();
         std::lock_guard lock(s.mutex);
         std::erase_if(s.taps, [this](const Tap& t) { return t.token == token_; });
     }
 
+    bool connected() const override {
+        VirtualState& s = state();
+        std::lock_guard lock(s.mutex);
+        return findIn(s.sources, source_) != nullptr;
+    }
+
 private:
     std::uint64_t token_;
+    std::int32_t source_;
 };
 
 class VirtualLink : public detail::Link {
@@ -97,6 +107,12 @@ private:
 
 class VirtualService : public detail::Service {
 public:
+    ~VirtualService() override {
+        VirtualState& s = state();
+        std::lock_guard lock(s.mutex);
+        s.watchers.erase(this);
+    }
+
     int open(const QString&) override {
         VirtualState& s = state();
         std::lock_guard lock(s.mutex);
@@ -144,7 +160,7 @@ public:
             return kMidiErrorEndpointGone;
         const std::uint64_t token = s.nextToken++;
         s.taps.push_back({source.id, inbox, feed, token});
-        out = std::make_unique<VirtualFeed>(token);
+        out = std::make_unique<VirtualFeed>(token, source.id);
         return kMidiNoError;
     }
 
@@ -157,6 +173,19 @@ public:
             return code;
         out = std::make_unique<VirtualLink>(destination.id);
         return kMidiNoError;
+    }
+
+    void watch(std::function<void()> gone) override {
+        VirtualState& s = state();
+        std::lock_guard lock(s.mutex);
+        s.watchers[this] = std::move(gone);
+    }
+
+    bool present(const ObjectDesc& endpoint) override {
+        VirtualState& s = state();
+        std::lock_guard lock(s.mutex);
+        return findIn(endpoint.kind == ObjectKind::Source ? s.sources : s.destinations,
+                      endpoint.id) != nullptr;
     }
 };
 
@@ -202,10 +231,17 @@ void VirtualMidi::addDevice(std::int32_t id, std::optional<QString> name) {
 
 void VirtualMidi::removeEndpoint(std::int32_t id) {
     VirtualState& s = state();
-    std::lock_guard lock(s.mutex);
-    const auto same = [id](const ObjectDesc& d) { return d.id == id; };
-    std::erase_if(s.sources, same);
-    std::erase_if(s.destinations, same);
+    std::vector<std::function<void()>> watchers;
+    {
+        std::lock_guard lock(s.mutex);
+        const auto same = [id](const ObjectDesc& d) { return d.id == id; };
+        std::erase_if(s.sources, same);
+        std::erase_if(s.destinations, same);
+        for (const auto& [service, gone] : s.watchers)
+            watchers.push_back(gone);
+    }
+    for (const auto& gone : watchers)
+        gone();
 }
 
 ByteBlock VirtualMidi::connectionIDs(const std::vector<std::int32_t>& ids) {
