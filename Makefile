@@ -1,6 +1,6 @@
 # The two commands for users: `make run` builds and starts Kestrane,
 # `make test` builds and runs every test. Both install what is missing first.
-.PHONY: deps build test run bench asan-test windows-test fuzz clean
+.PHONY: deps build test run bench asan-test windows-test asan-windows-test fuzz clean
 
 JOBS ?= $(shell nproc)
 
@@ -35,6 +35,12 @@ windows-test: deps
 	cmake --preset windows-transport
 	cmake --build --preset windows-transport -j $(JOBS)
 	scripts/with-jack sh -c 'ctest --preset windows-transport -j $(JOBS) -LE jack && ctest --preset windows-transport -L jack'
+
+# The polling thread and its hand-off to the GUI thread under the sanitizers.
+asan-windows-test: deps
+	cmake --preset asan-windows
+	cmake --build --preset asan-windows -j $(JOBS)
+	scripts/with-jack sh -c 'ctest --preset asan-windows -j $(JOBS) -LE jack && ctest --preset asan-windows -L jack'
 
 fuzz: deps
 	cmake --preset fuzz

@@ -16,6 +16,7 @@ public:
     EventList(const QString& heading, QWidget* parent = nullptr);
 
     void insertTop(const QString& line) { model_->insertTop(line); }
+    void append(const QString& line) { model_->append(line); }
     void clear() { model_->clear(); }
     int rowCount() const { return model_->count(); }
     QString line(int row) const { return model_->line(row); }

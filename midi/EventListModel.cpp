@@ -41,6 +41,18 @@ void EventListModel::insertTop(const QString& line) {
         trim();
 }
 
+void EventListModel::append(const QString& line) {
+    beginInsertRows(QModelIndex(), count(), count());
+    lines_.push_back(line);
+    endInsertRows();
+    // Cutting at the bottom here would take the new line itself.
+    if (count() > maxLines) {
+        beginRemoveRows(QModelIndex(), count() - 2, count() - 2);
+        lines_.erase(lines_.end() - 2);
+        endRemoveRows();
+    }
+}
+
 void EventListModel::trim() {
     beginRemoveRows(QModelIndex(), keptAfterTrim, count() - 1);
     lines_.resize(keptAfterTrim);

@@ -27,6 +27,9 @@ public:
 
     // The new line becomes row 0.
     void insertTop(const QString& line);
+    // The new line becomes the last row. The bottom is where a trim cuts, so
+    // appended lines go with the oldest ones.
+    void append(const QString& line);
     void clear();
 
     // The text of a row; throws OutOfBounds for a row outside the list.

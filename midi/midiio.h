@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -18,11 +19,17 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class qxkey;
+class midithread;
 class mymacmidiport;
+class MyWindowsMidiInputMBS;
+class MyWindowsMidiOutputMBS;
 
 namespace kestrane {
 class EventList;
+namespace midikit {
+class MidiDevices;
 }
+} // namespace kestrane
 
 // The MIDI window: port selection, the two event lists, the typed-string
 // sender and the loopback switch. It is the one road by which every outgoing
@@ -57,6 +64,7 @@ public:
     QLineEdit* midistring() const { return midistring_; }
     QPushButton* sendmidi() const { return sendmidi_; }
     QCheckBox* miditest() const { return miditest_; }
+    midithread* midithread1() const { return midithread1_; }
 
     // What the device protocol needs of this window.
     void insertInputLine(const QString& line);
@@ -69,6 +77,27 @@ public:
 
     // The transport's refresh point: a new client and ports, both lists set up.
     void Refreshmidi();
+
+    // The Windows-style transport.
+    void winRefreshmidi();
+    void winoutlong(const kestrane::ByteBlock& block);
+    void winmidierror(int kind);
+    bool winopenmidiin(const QString& name);
+    bool winopenmidiout(const QString& name);
+    void minopened();
+    void minclosed();
+    void moutclosed();
+    void moutopened();
+    void winminopen();
+    void winmoutopen();
+    // Opens the devices saved under "midiin" and "midiout" when they are listed.
+    void winopensaved();
+
+    // The device list of the Windows-style transport; the polling thread
+    // reads it, so it is handed out as a copy under a lock.
+    std::shared_ptr<kestrane::midikit::MidiDevices> winmidi() const;
+    const std::shared_ptr<MyWindowsMidiInputMBS>& wininput() const { return wininput_; }
+    const std::shared_ptr<MyWindowsMidiOutputMBS>& winOutput() const { return winOutput_; }
 
     // The macOS transport.
     void macrefreshmidi();
@@ -116,6 +145,7 @@ private:
     // The main window's MIDI status, through the main window's side of the
     // protocol hosts, which the start sequence installs.
     void setmidiok();
+    void stopPolling();
 
     void midiin_change();
     void minopen_action();
@@ -127,7 +157,8 @@ private:
     void kinfo_action();
     void sendmidi_action();
 
-    // The transport's press and send points.
+    // The transport's start, press and send points.
+    void startTransport();
     void inputKeyPressed();
     void outputKeyPressed();
     void sendPlatform(const kestrane::ByteBlock& block);
@@ -148,7 +179,12 @@ private:
     QLineEdit* midistring_ = nullptr;
     QPushButton* sendmidi_ = nullptr;
     QCheckBox* miditest_ = nullptr;
+    midithread* midithread1_ = nullptr;
 
+    mutable std::mutex winmidiMutex_;
+    std::shared_ptr<kestrane::midikit::MidiDevices> winmidi_;
+    std::shared_ptr<MyWindowsMidiInputMBS> wininput_;
+    std::shared_ptr<MyWindowsMidiOutputMBS> winOutput_;
     std::shared_ptr<kestrane::midikit::MidiClient> macclient_;
     std::shared_ptr<kestrane::midikit::MidiEndpoint> maccurrentdest_;
     std::shared_ptr<kestrane::midikit::MidiEndpoint> maccurrentsource_;

@@ -14,6 +14,7 @@
 #include "controls/qxkey.h"
 #include "midi/EventList.h"
 #include "midi/midiio.h"
+#include "midi/midithread.h"
 
 namespace {
 
@@ -124,6 +125,8 @@ void midiio::layoutControls() {
     kinfo_ = pushButton(this, QStringLiteral("kinfo"), QStringLiteral("Info"));
     place(kinfo_, 675, 374, 75, 20);
 
+    midithread1_ = new midithread(this);
+
     groupBox7_ = groupBox(this, QStringLiteral("GroupBox7"), QStringLiteral("Midi TX String"), 0);
     place(groupBox7_, 5, 374, 572, 44);
     midistring_ = new QLineEdit(groupBox7_);
@@ -155,4 +158,6 @@ void midiio::connectHandlers() {
     connect(kclear_, &QPushButton::clicked, this, &midiio::kclear_action);
     connect(kinfo_, &QPushButton::clicked, this, &midiio::kinfo_action);
     connect(sendmidi_, &QPushButton::clicked, this, &midiio::sendmidi_action);
+    // The program may end without closing this window; the thread ends first.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &midiio::stopPolling);
 }

@@ -9,8 +9,11 @@
 #include "core/SingleWindow.h"
 #include "core/qxsr.h"
 #include "midi/EventList.h"
+#include "midi/MyWindowsMidiInputMBS.h"
+#include "midi/MyWindowsMidiOutputMBS.h"
 #include "midi/TypedString.h"
 #include "midi/midiio.h"
+#include "midi/midithread.h"
 #include "platform/midikit/MidiLoss.h"
 #include "platform/ui/UiServices.h"
 #include "protocol/midisr_decode.h"
@@ -41,7 +44,15 @@ void midiio::destroyInstance() {
     theWindow().destroy();
 }
 
-midiio::~midiio() = default;
+midiio::~midiio() {
+    // Before the devices and the device list go.
+    stopPolling();
+}
+
+void midiio::stopPolling() {
+    if (midithread1_)
+        midithread1_->stop();
+}
 
 void midiio::setmidiok() {
     midisr::mainWindow().setmidiok();
@@ -53,6 +64,7 @@ void midiio::opened() {
         minopen_->open();
         moutopen_->open();
         Refreshmidi();
+        startTransport();
         minopen_->setcaption(QStringLiteral("open"));
         moutopen_->setcaption(QStringLiteral("open"));
         setmidiok();
@@ -109,10 +121,12 @@ void midiio::resizeEvent(QResizeEvent* event) {
 void midiio::closeEvent(QCloseEvent* event) {
     // Without a close box the window system may still ask; the window closes
     // only when the program quits.
-    if (event->spontaneous())
+    if (event->spontaneous()) {
         event->ignore();
-    else
-        event->accept();
+        return;
+    }
+    event->accept();
+    stopPolling();
 }
 
 void midiio::midiin_change() {}

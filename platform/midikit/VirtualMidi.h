@@ -14,8 +14,16 @@ namespace kestrane::midikit {
 // setMidiBackend(MidiBackend::Virtual); VirtualMidi::reset() starts afresh.
 class VirtualMidi {
 public:
-    // The calls whose result code a test can set.
-    enum class Call { Init, CreateOutputPort, CreateInputPort, ConnectSource, Send };
+    // The calls whose result code a test can set. OpenDestination is the
+    // opening of a send path (a destination's first send, an output device's Open).
+    enum class Call {
+        Init,
+        CreateOutputPort,
+        CreateInputPort,
+        ConnectSource,
+        Send,
+        OpenDestination
+    };
 
     struct Sent {
         std::int32_t destination; // unique ID of the destination endpoint

@@ -56,6 +56,7 @@ QStringList shown(Main* w) {
 TEST_F(ConfigPage, OpeningFillsTheSelectorsAndSendsNothing) {
     plugUnit();
     Main* w = Main::instance();
+    deliverDeviceEvents();
     ASSERT_TRUE(midiio::instance()->moutopen()->lit);
     for (const SelectorCase& c : kSelectors) {
         SCOPED_TRACE(c.caption);

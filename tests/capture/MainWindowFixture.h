@@ -17,6 +17,7 @@
 #include "midi/MidiWindowProtocolHost.h"
 #include "midi/midiio.h"
 #include "platform/midikit/MidiBackend.h"
+#include "platform/midikit/MidiDevices.h"
 #include "platform/midikit/MidiLoss.h"
 #include "platform/midikit/VirtualMidi.h"
 #include "protocol/midisr_host.h"
@@ -68,18 +69,32 @@ protected:
         midisr::setMainWindowHost(&mainWindow);
     }
 
-    // The unit's two ports, which the MIDI window opens when nothing is saved.
+    // The unit's two ports, which the MIDI window opens when nothing is saved;
+    // the Windows-style transport opens the devices saved by name.
     void plugUnit(bool input = true, bool output = true) {
         if (input)
             unitSource = VirtualMidi::addSource(QStringLiteral("R7GPX"), QStringLiteral("Unit"));
         if (output)
             VirtualMidi::addDestination(QStringLiteral("R7GPX"), QStringLiteral("Unit"));
+        config::putstring(QStringLiteral("midiin"), QStringLiteral("Unit:R7GPX"));
+        config::putstring(QStringLiteral("midiout"), QStringLiteral("Unit:R7GPX"));
     }
 
     Main* open() {
         Main* w = Main::instance();
+        deliverDeviceEvents();
         forget();
         return w;
+    }
+
+    // What the MIDI window's polling thread does, done at once: device events
+    // pending now reach their handlers (a macOS-style build has none).
+    static void deliverDeviceEvents() {
+        if (midiio::exists())
+            if (const auto devices = midiio::instance()->winmidi())
+                devices->Idle();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
     }
 
     // What went out so far no longer counts.
@@ -103,8 +118,7 @@ protected:
     // Packets from the unit, through the MIDI window's input as they arrive.
     void fromUnit(const char* hex) {
         VirtualMidi::inject(unitSource, {hexBytes(hex)});
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        deliverDeviceEvents();
     }
 
     std::vector<std::string> handedHex() const {

@@ -34,10 +34,13 @@ protected:
         qxsr::resetState();
         midisr::setMidiWindowHost(&midiWindow);
         midisr::setMainWindowHost(&mainWindow);
-        config::putstring(QStringLiteral("minport"),
-                          text(unit->outputClient() + ":" + unit->outputPort()));
-        config::putstring(QStringLiteral("moutport"),
-                          text(unit->inputClient() + ":" + unit->inputPort()));
+        // The ports for either transport: by entry text and by device name.
+        for (const char* key : {"minport", "midiin"})
+            config::putstring(QString::fromUtf8(key),
+                              text(unit->outputClient() + ":" + unit->outputPort()));
+        for (const char* key : {"moutport", "midiout"})
+            config::putstring(QString::fromUtf8(key),
+                              text(unit->inputClient() + ":" + unit->inputPort()));
     }
 
     void TearDown() override {
@@ -52,7 +55,8 @@ protected:
     Main* openOnUnit() {
         Main* w = Main::instance();
         midiio* midi = midiio::instance();
-        EXPECT_TRUE(midi->minopen()->lit && midi->moutopen()->lit);
+        // Devices light their lamps when the polling thread hands their opening over.
+        EXPECT_TRUE(waitFor([midi] { return midi->minopen()->lit && midi->moutopen()->lit; }));
         EXPECT_EQ(w->showmidi()->caption, "Midi OK");
         const bool reached = reachUnit(
             [midi](const unitemu::Bytes& m) { midi->outlong(ByteBlock(m.data(), m.size())); });

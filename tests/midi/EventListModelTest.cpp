@@ -50,6 +50,22 @@ TEST(EventListModel, OverTheCapDropsTheOldestInOneRemoval) {
     EXPECT_EQ(removed.count(), 2);
 }
 
+TEST(EventListModel, AppendedLinesStandAtTheBottomAndSurviveAFullList) {
+    EventListModel model(QStringLiteral("Input Events"));
+    fill(model, 0, 2);
+    model.append(QStringLiteral("Input: Open"));
+    model.insertTop(QStringLiteral("2"));
+    EXPECT_EQ(model.line(0), "2");
+    EXPECT_EQ(model.line(3), "Input: Open");
+
+    fill(model, 3, EventListModel::maxLines - 1);
+    ASSERT_EQ(model.rowCount(), EventListModel::maxLines);
+    model.append(QStringLiteral("Input: Closed"));
+    ASSERT_EQ(model.rowCount(), EventListModel::maxLines);
+    EXPECT_EQ(model.line(EventListModel::maxLines - 1), "Input: Closed");
+    EXPECT_EQ(model.line(0), QString::number(EventListModel::maxLines - 2));
+}
+
 TEST(EventListModel, ClearEmptiesAndTheNextLineIsRowZero) {
     EventListModel model(QStringLiteral("Input Events"));
     fill(model, 0, 5);

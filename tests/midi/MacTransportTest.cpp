@@ -77,6 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReselectCase{"MissingParts", {{nullptr, "A"}, {"M", nullptr}}, "M:", 2, "M:"}),
     [](const auto& info) { return std::string(info.param.what); });
 
+TEST_F(Transport, OpenEventRefreshesTheStatusAfterThePorts) {
+    VirtualMidi::addSource(QStringLiteral("in"), QStringLiteral("Unit"));
+    VirtualMidi::addDestination(QStringLiteral("out"), QStringLiteral("Unit"));
+    window();
+    // The output set-up reports before the input lamp is lit; the open event again.
+    const std::vector<Lamps> expected = {{false, true}, {true, true}};
+    EXPECT_EQ(status, expected);
+}
+
 TEST_F(Transport, WithoutEndpointsNothingOpens) {
     config::putstring(QStringLiteral("minport"), QStringLiteral("M:A"));
     midiio* w = window();

@@ -2,16 +2,19 @@
 
 #include <vector>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "controls/qxkey.h"
+#include "core/config.h"
 #include "midi/EventList.h"
 #include "midi/MidiWindowProtocolHost.h"
 #include "midi/midiio.h"
 #include "platform/midikit/MidiBackend.h"
+#include "platform/midikit/MidiDevices.h"
 #include "platform/midikit/MidiLoss.h"
 #include "platform/midikit/VirtualMidi.h"
 #include "protocol/midisr_host.h"
@@ -65,6 +68,18 @@ protected:
     }
 
     midiio* window() { return midiio::instance(); }
+
+    // The window with the ports "Unit:in" and "Unit:out" saved, so that
+    // either transport opens them (when listed) as the window opens.
+    midiio* windowOnUnitPorts() {
+        for (const char* key : {"minport", "midiin"})
+            config::putstring(QString::fromUtf8(key), QStringLiteral("Unit:in"));
+        for (const char* key : {"moutport", "midiout"})
+            config::putstring(QString::fromUtf8(key), QStringLiteral("Unit:out"));
+        midiio* w = window();
+        deliverDevices();
+        return w;
+    }
     QStringList& messages() { return fakeServices().messages; }
 
     static void press(qxkey* key) { QTest::mouseClick(key, Qt::LeftButton); }
@@ -80,6 +95,21 @@ protected:
     static void deliver() {
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
+    }
+
+    // What the polling thread does, done at once: the device events pending
+    // now reach their handlers.
+    static void deliverDevices() {
+        if (const auto devices = midiio::instance()->winmidi())
+            devices->Idle();
+        deliver();
+    }
+
+    // Chooses an entry and presses the dark open key, then lets the device events in.
+    static void openChosen(qxkey* key, QComboBox* combo, int entry) {
+        combo->setCurrentIndex(entry);
+        press(key);
+        deliverDevices();
     }
 
     MidiWindowProtocolHost host;

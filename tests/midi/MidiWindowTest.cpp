@@ -153,15 +153,6 @@ TEST_F(Window, DoesNotKeepTheProgramRunningWhenTheMainWindowCloses) {
     EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 
-TEST_F(Window, OpenEventRefreshesTheStatusAfterThePorts) {
-    VirtualMidi::addSource(QStringLiteral("in"), QStringLiteral("Unit"));
-    VirtualMidi::addDestination(QStringLiteral("out"), QStringLiteral("Unit"));
-    window();
-    // The output set-up reports before the input lamp is lit; the open event again.
-    const std::vector<Lamps> expected = {{false, true}, {true, true}};
-    EXPECT_EQ(status, expected);
-}
-
 struct OutlongCase {
     const char* what;
     bool shown;
@@ -176,7 +167,7 @@ class Outlong : public MidiWindowFixture, public ::testing::WithParamInterface<O
 TEST_P(Outlong, LogsLoopsBackOrSends) {
     const OutlongCase& c = GetParam();
     VirtualMidi::addDestination(QStringLiteral("out"), QStringLiteral("Unit"));
-    midiio* w = window();
+    midiio* w = windowOnUnitPorts();
     if (c.shown)
         w->setvisible(true);
     if (!c.outputOpen)
@@ -221,7 +212,7 @@ TEST_F(Window, LoopedBackDataByteIsAWholeMessage) {
 
 TEST_F(Window, SendsTheTypedStringAsOneMessage) {
     const auto out = VirtualMidi::addDestination(QStringLiteral("out"), QStringLiteral("Unit"));
-    midiio* w = window();
+    midiio* w = windowOnUnitPorts();
     w->setvisible(true);
     w->eListout()->clear();
 

@@ -169,6 +169,8 @@ public:
         std::lock_guard lock(s.mutex);
         if (!findIn(s.destinations, destination.id))
             return kMidiErrorEndpointGone;
+        if (const int code = errorFor(s, VirtualMidi::Call::OpenDestination); code != kMidiNoError)
+            return code;
         out = std::make_unique<VirtualLink>(destination.id);
         return kMidiNoError;
     }
