@@ -45,6 +45,7 @@ public:
     void addgpo(const QString&, const QString&, const QString&) override { ++gpo; }
     void updconf() override {}
     void dispstd(int) override {}
+    void setmidiok() override {}
     QString tcpozCaption() const override { return tcpoz; }
     void setTcpozCaption(const QString& caption) override { tcpoz = caption; }
 };

@@ -16,9 +16,11 @@
 #include "capture/MainProtocolHost.h"
 #include "controls/lbgpo.h"
 #include "controls/qxkey.h"
+#include "core/config.h"
 #include "midi/MidiWindowProtocolHost.h"
 #include "midi/midiio.h"
 #include "platform/midikit/MidiBackend.h"
+#include "platform/midikit/MidiDevices.h"
 #include "platform/midikit/VirtualMidi.h"
 #include "protocol/midisr_host.h"
 #include "protocol/midisr_state.h"
@@ -42,8 +44,13 @@ protected:
         midisr::setMidiWindowHost(&midiHost);
         midisr::setMainWindowHost(&mainHost);
         services().clock = QDateTime(QDate(2018, 3, 26), QTime(9, 5, 7));
+        // The Windows-style transport opens the devices saved by name; the
+        // macOS-style one takes the first port when nothing matches.
+        config::putstring(QStringLiteral("midiin"), QStringLiteral("Unit:in"));
+        config::putstring(QStringLiteral("midiout"), QStringLiteral("Unit:out"));
         main = Main::instance();
         midiio::instance();
+        deliverDeviceEvents();
         // Until the window's own open names the cameras, the reel names a show would have.
         QTableWidget* names = main->cameraname();
         if (names->rowCount() == 0) {
@@ -63,6 +70,15 @@ protected:
     }
 
     static FakeUiServices& services() { return fakeServices(); }
+
+    // What the MIDI window's polling thread does, done at once: device events
+    // pending now reach their handlers (a macOS-style build has none).
+    static void deliverDeviceEvents() {
+        if (const auto devices = midiio::instance()->winmidi())
+            devices->Idle();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
 
     // The record tallies sent to the unit, whole messages, oldest first.
     static std::vector<ByteBlock> tallies() {

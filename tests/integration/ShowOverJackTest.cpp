@@ -40,13 +40,25 @@ protected:
         QDir().mkpath(edlFolder);
         // As the operator left them: both boxes ticked, the unit's ports chosen.
         const QStringList stored = {
-            "qxrecord", "true",
-            "qxauto",   "true",
-            "minport",  text(unit->outputClient() + ":" + unit->outputPort()),
-            "moutport", text(unit->inputClient() + ":" + unit->inputPort()),
-            "tproject", "Show",
-            "fpath",    edlFolder + "/",
-            "camera0",  "Wide",
+            "qxrecord",
+            "true",
+            "qxauto",
+            "true",
+            "minport",
+            text(unit->outputClient() + ":" + unit->outputPort()),
+            "moutport",
+            text(unit->inputClient() + ":" + unit->inputPort()),
+            // the same ports by device name, for the Windows-style transport
+            "midiin",
+            text(unit->outputClient() + ":" + unit->outputPort()),
+            "midiout",
+            text(unit->inputClient() + ":" + unit->inputPort()),
+            "tproject",
+            "Show",
+            "fpath",
+            edlFolder + "/",
+            "camera0",
+            "Wide",
         };
         QFile file(settingsFile());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
@@ -80,8 +92,8 @@ protected:
 
 TEST_F(ShowOverJack, RemoteRecordCapturesTheShowAndSavesItsEdlWhenRecordingStops) {
     midiio* midi = midiio::instance();
-    ASSERT_TRUE(midi->minopen()->lit);
-    ASSERT_TRUE(midi->moutopen()->lit);
+    // Devices light their lamps when the polling thread hands their opening over.
+    ASSERT_TRUE(waitFor([midi] { return midi->minopen()->lit && midi->moutopen()->lit; }));
     ASSERT_TRUE(reachUnit([](const unitemu::Bytes& m) {
         midiio::instance()->outlong(ByteBlock(m.data(), m.size()));
     }));
