@@ -195,14 +195,18 @@ TEST_F(StartSequenceTest, TheKeypadsOkConformsTheMainWindowsCaptureList) {
 }
 
 // Quitting runs the close events of every window the program has, the hidden
-// keypad's included, whether the menu quits or the main window is closed.
-TEST_F(StartSequenceTest, QuittingStoresTheHiddenKeypadsPosition) {
+// keypad's included, whether the menu quits or the main window is closed; the
+// keypad and the MIDI window on screen hold nothing up.
+TEST_F(StartSequenceTest, QuittingStoresTheKeypadsPositionShownOrHidden) {
     struct Case {
         const char* name;
         std::function<void()> quit;
+        bool othersShown;
     } const cases[] = {
-        {"quit", [] { QCoreApplication::quit(); }},
-        {"main window closed", [] { Main::instance()->close(); }},
+        {"quit", [] { QCoreApplication::quit(); }, false},
+        {"main window closed", [] { Main::instance()->close(); }, false},
+        {"quit with the others shown", [] { QCoreApplication::quit(); }, true},
+        {"main window closed with the others shown", [] { Main::instance()->close(); }, true},
     };
     for (const Case& c : cases) {
         config::initconfig(QStringLiteral("vorlap2"), kestrane::test::settingsFolder());
@@ -210,7 +214,12 @@ TEST_F(StartSequenceTest, QuittingStoresTheHiddenKeypadsPosition) {
         QTest::mouseClick(Main::instance()->BevelButton1(), Qt::LeftButton);
         keybd* keypad = keybd::instance();
         keypad->setGeometry(QRect(QPoint(250, 140), keypad->size()));
-        keypad->hide();
+        if (c.othersShown)
+            midiio::instance()->setvisible(true);
+        else
+            keypad->hide();
+        ASSERT_EQ(keypad->isVisible(), c.othersShown) << c.name;
+        ASSERT_EQ(midiio::instance()->isVisible(), c.othersShown) << c.name;
 
         QTimer::singleShot(0, App::instance(), c.quit);
         // Should the program fail to quit, the test ends anyway.
