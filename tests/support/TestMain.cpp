@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "core/config.h"
+#include "platform/midikit/MidiBackend.h"
+#include "platform/midikit/VirtualMidi.h"
 #include "shell/App.h"
 
 namespace kestrane::test {
@@ -31,6 +33,11 @@ class FreshFolderPerTest : public ::testing::EmptyTestEventListener {
         fake().reset(folder()->path());
         ui::setServices(&fake());
         config::initconfig(QStringLiteral("vorlap2"), folder()->path());
+        // Window tests run on the in-process MIDI service: the real one would
+        // make them depend on, and compete for, whatever server answers. The
+        // JACK tests choose the real service in their own set-up.
+        midikit::setMidiBackend(midikit::MidiBackend::Virtual);
+        midikit::VirtualMidi::reset();
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
