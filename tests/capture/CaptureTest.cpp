@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "capture/logic/CaptureListModel.h"
 #include "controls/qxled.h"
 #include "core/config.h"
 #include "tests/capture/CaptureFixture.h"
@@ -285,6 +286,32 @@ TEST_F(Capture, SpaceBarMarksOncePerPress) {
     EXPECT_EQ(main->fmark, 6);
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(main->capturedata()->cell(r, 4), QString("Mark %1").arg(r + 1));
+}
+
+TEST_F(Capture, SpaceBarOnTheCaptureListStillMarksTheNewestRow) {
+    // The operator picked row 0 earlier and the list kept the keyboard focus:
+    // the bar must not select that row again behind the operator's back.
+    setRecording(true);
+    for (int r = 0; r < 3; ++r)
+        main->addgpo("0001", "10:00:00:00", "11:00:00:00");
+    lbgpo* list = main->capturedata();
+    const QRect item = list->visualRect(list->rows()->index(0, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    ASSERT_EQ(list->selectedRow(), 0);
+    main->Markgpo();
+    ASSERT_EQ(list->cell(0, 4), "Mark 1");
+
+    main->addgpo("0002", "10:00:01:00", "11:00:01:00");
+    services().spaceDown = true;
+    QTest::keyPress(list, Qt::Key_Space);
+    main->Timer1_Action();
+    services().spaceDown = false;
+    QTest::keyRelease(list, Qt::Key_Space);
+    main->Timer1_Action();
+
+    EXPECT_EQ(list->cell(3, 4), "Mark 2");
+    EXPECT_EQ(main->fmark, 2);
+    EXPECT_EQ(list->selectedRow(), -1);
 }
 
 TEST_F(Capture, TimerWatchesTheSpaceBar) {
