@@ -279,6 +279,10 @@ void Main::CreateControls() {
     qxauto_ = add(
         new kestrane::WrappingCheckBox(QStringLiteral("Make and Save on Record Stop"), content_),
         "qxauto", ConfigPage, {237, 225, 132, 41}, L | T);
+    // A click leaves the keyboard focus where it was: the space bar is the mark
+    // key, and on a focused box it would also tick or untick the box.
+    qxrecord_->setFocusPolicy(Qt::TabFocus);
+    qxauto_->setFocusPolicy(Qt::TabFocus);
 
     ksave_ = addBevel("ksave", CapturePage, {214, 442, 97, 22}, L | T, "Save EDL");
     ksave_->setEnabled(false);

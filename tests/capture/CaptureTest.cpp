@@ -1,8 +1,10 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
 #include "capture/logic/CaptureListModel.h"
 #include "controls/qxled.h"
@@ -312,6 +314,22 @@ TEST_F(Capture, SpaceBarOnTheCaptureListStillMarksTheNewestRow) {
     EXPECT_EQ(list->cell(3, 4), "Mark 2");
     EXPECT_EQ(main->fmark, 2);
     EXPECT_EQ(list->selectedRow(), -1);
+}
+
+TEST_F(Capture, SpaceBarAfterTickingABoxLeavesTheBox) {
+    main->TabPanel1()->setCurrentIndex(1);
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    setRecording(true);
+    main->addgpo("0001", "10:00:00:00", "11:00:00:00");
+    for (QCheckBox* box : {main->qxrecord(), main->qxauto()}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        ASSERT_TRUE(box->isChecked());
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : main, Qt::Key_Space);
+        EXPECT_TRUE(box->isChecked()) << "the bar marks; it does not untick the box";
+    }
 }
 
 TEST_F(Capture, TimerWatchesTheSpaceBar) {
