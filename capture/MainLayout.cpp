@@ -4,6 +4,7 @@
 #include "controls/Anchors.h"
 #include "controls/FitFont.h"
 #include "controls/RectangleShape.h"
+#include "controls/SpaceBarMarksOnly.h"
 #include "controls/WrappingCheckBox.h"
 #include "controls/lbgpo.h"
 #include "controls/mselect.h"
@@ -212,6 +213,8 @@ void Main::CreateControls() {
     dottedGrid(cameraname_);
     oneRowAtATime(cameraname_);
     cameraname_->setAttribute(Qt::WA_MacShowFocusRect, false);
+    // Typing edits a picked name, but the space bar marks: it must not replace the name.
+    cameraname_->installEventFilter(new kestrane::SpaceBarMarksOnly(cameraname_));
     connect(cameraname_, &QTableWidget::cellChanged, this,
             guarded(this, &Main::cameraname_CellTextChange));
 

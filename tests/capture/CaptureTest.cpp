@@ -332,6 +332,36 @@ TEST_F(Capture, SpaceBarAfterTickingABoxLeavesTheBox) {
     }
 }
 
+TEST_F(Capture, SpaceBarAfterNamingACameraLeavesTheName) {
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    setRecording(true);
+    main->addgpo("0001", "10:00:00:00", "11:00:00:00");
+
+    // The operator picks camera 1's name and types a new one: the list keeps the focus.
+    QTableWidget* names = main->cameraname();
+    const QRect cell = names->visualRect(names->model()->index(0, 1));
+    QTest::mouseClick(names->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::keyClick(names, 'C');
+    QTest::keyClicks(QApplication::focusWidget(), "amera One");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(names->item(0, 1)->text(), "Camera One");
+    ASSERT_EQ(QApplication::focusWidget(), names);
+
+    services().spaceDown = true;
+    QTest::keyPress(names, Qt::Key_Space);
+    main->Timer1_Action();
+    services().spaceDown = false;
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
+    // Whatever the bar opened is closed by the next click elsewhere.
+    QTest::mouseClick(main->capturedata()->viewport(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(main->capturedata()->cell(0, 4), "Mark 1");
+    EXPECT_EQ(names->item(0, 1)->text(), "Camera One") << "the bar marks; it renames nothing";
+}
+
 TEST_F(Capture, TimerWatchesTheSpaceBar) {
     setRecording(true);
     main->addgpo("0001", "10:00:00:00", "11:00:00:00");
