@@ -4,6 +4,7 @@
 #include "controls/Anchors.h"
 #include "controls/FitFont.h"
 #include "controls/RectangleShape.h"
+#include "controls/SpaceBarMarksOnly.h"
 #include "controls/WrappingCheckBox.h"
 #include "controls/lbgpo.h"
 #include "controls/mselect.h"
@@ -212,6 +213,8 @@ void Main::CreateControls() {
     dottedGrid(cameraname_);
     oneRowAtATime(cameraname_);
     cameraname_->setAttribute(Qt::WA_MacShowFocusRect, false);
+    // Typing edits a picked name, but the space bar marks: it must not replace the name.
+    cameraname_->installEventFilter(new kestrane::SpaceBarMarksOnly(cameraname_));
     connect(cameraname_, &QTableWidget::cellChanged, this,
             guarded(this, &Main::cameraname_CellTextChange));
 
@@ -279,6 +282,10 @@ void Main::CreateControls() {
     qxauto_ = add(
         new kestrane::WrappingCheckBox(QStringLiteral("Make and Save on Record Stop"), content_),
         "qxauto", ConfigPage, {237, 225, 132, 41}, L | T);
+    // A click leaves the keyboard focus where it was: the space bar is the mark
+    // key, and on a focused box it would also tick or untick the box.
+    qxrecord_->setFocusPolicy(Qt::TabFocus);
+    qxauto_->setFocusPolicy(Qt::TabFocus);
 
     ksave_ = addBevel("ksave", CapturePage, {214, 442, 97, 22}, L | T, "Save EDL");
     ksave_->setEnabled(false);

@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 
 lbgpo::lbgpo(QWidget* parent) : QTableView(parent), model_(new CaptureListModel(this)) {
     setModel(model_);
@@ -75,4 +76,14 @@ void lbgpo::setSelectedRow(int row) {
         throw kestrane::OutOfBounds("capture list selection " + std::to_string(row));
     selectionModel()->select(model_->index(row, 0),
                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void lbgpo::keyPressEvent(QKeyEvent* event) {
+    // The space bar marks wherever the focus is; here it would also select the
+    // current row, and the next mark would go there instead of the newest row.
+    if (event->key() == Qt::Key_Space) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }

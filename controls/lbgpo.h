@@ -4,6 +4,7 @@
 #include <QTableView>
 
 class CaptureListModel;
+class QKeyEvent;
 
 // The capture list: five text cells per row (item, camera, reader, time of
 // day, comment), the comment editable by the operator. Rows are appended at
@@ -30,6 +31,9 @@ public:
     void setSelectedRow(int row); // -1 removes the selection
 
     CaptureListModel* rows() const { return model_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     CaptureListModel* model_;

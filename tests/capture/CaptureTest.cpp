@@ -1,9 +1,12 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
+#include "capture/logic/CaptureListModel.h"
 #include "controls/qxled.h"
 #include "core/config.h"
 #include "tests/capture/CaptureFixture.h"
@@ -285,6 +288,78 @@ TEST_F(Capture, SpaceBarMarksOncePerPress) {
     EXPECT_EQ(main->fmark, 6);
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(main->capturedata()->cell(r, 4), QString("Mark %1").arg(r + 1));
+}
+
+TEST_F(Capture, SpaceBarOnTheCaptureListStillMarksTheNewestRow) {
+    // The operator picked row 0 earlier and the list kept the keyboard focus:
+    // the bar must not select that row again behind the operator's back.
+    setRecording(true);
+    for (int r = 0; r < 3; ++r)
+        main->addgpo("0001", "10:00:00:00", "11:00:00:00");
+    lbgpo* list = main->capturedata();
+    const QRect item = list->visualRect(list->rows()->index(0, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    ASSERT_EQ(list->selectedRow(), 0);
+    main->Markgpo();
+    ASSERT_EQ(list->cell(0, 4), "Mark 1");
+
+    main->addgpo("0002", "10:00:01:00", "11:00:01:00");
+    services().spaceDown = true;
+    QTest::keyPress(list, Qt::Key_Space);
+    main->Timer1_Action();
+    services().spaceDown = false;
+    QTest::keyRelease(list, Qt::Key_Space);
+    main->Timer1_Action();
+
+    EXPECT_EQ(list->cell(3, 4), "Mark 2");
+    EXPECT_EQ(main->fmark, 2);
+    EXPECT_EQ(list->selectedRow(), -1);
+}
+
+TEST_F(Capture, SpaceBarAfterTickingABoxLeavesTheBox) {
+    main->TabPanel1()->setCurrentIndex(1);
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    setRecording(true);
+    main->addgpo("0001", "10:00:00:00", "11:00:00:00");
+    for (QCheckBox* box : {main->qxrecord(), main->qxauto()}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        ASSERT_TRUE(box->isChecked());
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : main, Qt::Key_Space);
+        EXPECT_TRUE(box->isChecked()) << "the bar marks; it does not untick the box";
+    }
+}
+
+TEST_F(Capture, SpaceBarAfterNamingACameraLeavesTheName) {
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    setRecording(true);
+    main->addgpo("0001", "10:00:00:00", "11:00:00:00");
+
+    // The operator picks camera 1's name and types a new one: the list keeps the focus.
+    QTableWidget* names = main->cameraname();
+    const QRect cell = names->visualRect(names->model()->index(0, 1));
+    QTest::mouseClick(names->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::keyClick(names, 'C');
+    QTest::keyClicks(QApplication::focusWidget(), "amera One");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(names->item(0, 1)->text(), "Camera One");
+    ASSERT_EQ(QApplication::focusWidget(), names);
+
+    services().spaceDown = true;
+    QTest::keyPress(names, Qt::Key_Space);
+    main->Timer1_Action();
+    services().spaceDown = false;
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
+    // Whatever the bar opened is closed by the next click elsewhere.
+    QTest::mouseClick(main->capturedata()->viewport(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(main->capturedata()->cell(0, 4), "Mark 1");
+    EXPECT_EQ(names->item(0, 1)->text(), "Camera One") << "the bar marks; it renames nothing";
 }
 
 TEST_F(Capture, TimerWatchesTheSpaceBar) {
