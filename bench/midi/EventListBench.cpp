@@ -9,6 +9,7 @@
 
 #include "midi/EventList.h"
 #include "midi/EventListModel.h"
+#include "midi/EventListRows.h"
 
 namespace {
 
@@ -93,8 +94,34 @@ void BM_ShownListLines(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// One batch of a MIDI clock (a quarter of a second at 48 lines a second)
+// handed to a full list on screen, laid out and painted: the steady cost of a
+// clock left running with the MIDI window shown.
+void BM_ShownFullListBatch(benchmark::State& state) {
+    app();
+    const int batch = static_cast<int>(state.range(0));
+    kestrane::EventList list(QStringLiteral("Input Events"));
+    list.resize(745, 124);
+    list.show();
+    while (list.rowCount() < kestrane::EventListModel::maxLines)
+        list.insertTop(lineFor(list.rowCount()));
+    list.rows()->flush();
+    QApplication::processEvents();
+    int i = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < batch; ++k)
+            list.insertTop(lineFor(i++));
+        list.rows()->flush();
+        // The delayed layout, then the paint it asks for.
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = list.rowCount();
+}
+
 } // namespace
 
+BENCHMARK(BM_ShownFullListBatch)->Arg(12)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ModelLines)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShownListLines)
     ->Arg(10'000)
