@@ -24,6 +24,9 @@ QWidget* showMidiWindow() {
     in->rows()->flush();
     out->rows()->flush();
     QApplication::processEvents();
+    // A line clicked: selected, and the list has the focus.
+    window->activateWindow();
+    in->setFocus();
     in->setCurrentIndex(in->model()->index(2, 0));
     QApplication::processEvents();
     return window;
