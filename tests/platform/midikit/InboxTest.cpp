@@ -1,3 +1,6 @@
+#include <memory>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "platform/midikit/MidiLoss.h"
@@ -36,6 +39,25 @@ TEST(Inbox, WakesOnceUntilDrainedAndDropsWhatDoesNotFitCountingIt) {
     inbox.takeAll();
     inbox.push(0, clock, 1);
     EXPECT_EQ(wakes, 2);
+}
+
+// The consumer's thread, woken, takes the messages while the producer is still
+// posting the wake-up; it must find them there, not wait on the producer.
+TEST(Inbox, TheWokenThreadTakesTheMessagesWhileTheWakeUpIsPosted) {
+    std::deque<Inbox::Message> taken;
+    std::unique_ptr<Inbox> inbox;
+    inbox = std::make_unique<Inbox>([&] {
+        std::thread consumer([&] { taken = inbox->takeAll(); });
+        consumer.join();
+    });
+    const std::uint8_t clock[] = {0xF8};
+    inbox->push(0, clock, 1);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].bytes, std::vector<std::uint8_t>{0xF8});
+    // Taken at once, so the next message finds the inbox empty and wakes again.
+    inbox->push(0, clock, 1);
+    EXPECT_EQ(taken.size(), 1u);
+    EXPECT_TRUE(inbox->takeAll().empty());
 }
 
 TEST(Inbox, ByteLimitDropsALongMessageButTakesShortOnes) {
