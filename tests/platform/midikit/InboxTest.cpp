@@ -1,5 +1,6 @@
+#include <chrono>
+#include <future>
 #include <memory>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -44,20 +45,22 @@ TEST(Inbox, WakesOnceUntilDrainedAndDropsWhatDoesNotFitCountingIt) {
 // The consumer's thread, woken, takes the messages while the producer is still
 // posting the wake-up; it must find them there, not wait on the producer.
 TEST(Inbox, TheWokenThreadTakesTheMessagesWhileTheWakeUpIsPosted) {
-    std::deque<Inbox::Message> taken;
     std::unique_ptr<Inbox> inbox;
+    std::future<std::deque<Inbox::Message>> consumer;
+    bool tookAtOnce = false;
     inbox = std::make_unique<Inbox>([&] {
-        std::thread consumer([&] { taken = inbox->takeAll(); });
-        consumer.join();
+        consumer = std::async(std::launch::async, [&] { return inbox->takeAll(); });
+        tookAtOnce = consumer.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
     });
     const std::uint8_t clock[] = {0xF8};
     inbox->push(0, clock, 1);
+    EXPECT_TRUE(tookAtOnce);
+    const std::deque<Inbox::Message> taken = consumer.get();
     ASSERT_EQ(taken.size(), 1u);
     EXPECT_EQ(taken[0].bytes, std::vector<std::uint8_t>{0xF8});
     // Taken at once, so the next message finds the inbox empty and wakes again.
     inbox->push(0, clock, 1);
-    EXPECT_EQ(taken.size(), 1u);
-    EXPECT_TRUE(inbox->takeAll().empty());
+    EXPECT_EQ(consumer.get().size(), 1u);
 }
 
 TEST(Inbox, ByteLimitDropsALongMessageButTakesShortOnes) {
