@@ -5,12 +5,15 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
+#include "midi/EventListDelegate.h"
+
 namespace kestrane {
 
 EventList::EventList(const QString& heading, QWidget* parent)
     : QTableView(parent), model_(new EventListModel(heading, this)),
       rows_(new EventListRows(model_, this)) {
     setModel(rows_);
+    setItemDelegate(new EventListDelegate(this));
     setShowGrid(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);

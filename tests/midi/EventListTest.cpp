@@ -1,6 +1,11 @@
+#include <functional>
+#include <vector>
+
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QStringListModel>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -45,6 +50,54 @@ TEST(EventList, RowsAreAsTallAsAPlainListsInTheSameFont) {
         ASSERT_GT(treeRow, 0);
         EXPECT_EQ(list.visualRect(list.model()->index(0, 0)).height(), treeRow);
         EXPECT_EQ(list.horizontalHeader()->height(), tree.header()->height());
+    }
+}
+
+// A running list paints its lines from the pictures it kept of them; they
+// must look as the standard delegate paints them, in every state.
+TEST(EventList, LinesPaintedFromKeptPicturesLookAsPaintedAfresh) {
+    const auto select = [](EventList& list, int row) {
+        list.setCurrentIndex(list.model()->index(row, 0));
+    };
+    struct Case {
+        const char* name;
+        std::function<void(EventList&)> set;
+    };
+    const std::vector<Case> cases = {
+        {"plain", [](EventList&) {}},
+        {"a line selected", [&](EventList& list) { select(list, 1); }},
+        {"the selection moved",
+         [&](EventList& list) {
+             select(list, 1);
+             list.grab();
+             list.grab();
+             select(list, 3);
+         }},
+        {"disabled", [](EventList& list) { list.setEnabled(false); }},
+        {"another font",
+         [](EventList& list) {
+             QFont font = list.font();
+             font.setPointSize(15);
+             list.setFont(font);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventList list(QStringLiteral("Input Events"));
+        list.resize(745, 124);
+        list.show();
+        for (int i = 0; i < 6; ++i)
+            list.insertTop(QStringLiteral("realtime: F8 "));
+        list.insertTop(QStringLiteral("Long Data F0 ") + QStringLiteral("2A 55 ").repeated(80));
+        list.insertTop(QStringLiteral("realtime: F8 "));
+        list.rows()->flush();
+        QCoreApplication::processEvents();
+        c.set(list);
+        list.grab();
+        list.grab();
+        const QImage kept = list.grab().toImage();
+        list.setItemDelegate(new QStyledItemDelegate(&list));
+        EXPECT_TRUE(kept == list.grab().toImage());
     }
 }
 

@@ -29,5 +29,9 @@ QWidget* showMidiWindow() {
     in->setFocus();
     in->setCurrentIndex(in->model()->index(2, 0));
     QApplication::processEvents();
+    // Painted twice more, so the picture shows the lines as a list that keeps
+    // repainting them does.
+    window->grab();
+    window->grab();
     return window;
 }
