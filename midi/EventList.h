@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <QTreeView>
+#include <QTableView>
 
 #include "midi/EventListModel.h"
 #include "midi/EventListRows.h"
@@ -9,8 +9,11 @@
 namespace kestrane {
 
 // A one-column list box with a heading, over its own capped line model; the
-// view is handed new lines in batches (EventListRows).
-class EventList : public QTreeView {
+// view is handed new lines in batches (EventListRows). A table with rows of
+// one fixed height, because a tree view lays out every row again when a line
+// goes in at the top, and a list this long takes a MIDI clock's lines all day.
+// The rows are as tall as a tree view's uniform rows in the same font.
+class EventList : public QTableView {
     Q_OBJECT
 public:
     EventList(const QString& heading, QWidget* parent = nullptr);
@@ -23,7 +26,12 @@ public:
     EventListModel* lines() const { return model_; }
     EventListRows* rows() const { return rows_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void fitRowHeight();
+
     EventListModel* model_;
     EventListRows* rows_;
 };

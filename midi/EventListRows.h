@@ -10,12 +10,13 @@ class EventListModel;
 
 // What an event list's view shows: the lines of its EventListModel, in the
 // same order, with new lines handed to the view in batches. Every insertion
-// makes the view lay out and repaint the whole list, so a MIDI clock (48 lines
-// a second) would keep the window busy; a line that comes after a quiet spell
-// shows at once, lines that follow it within refreshMs show together when that
-// time is up. The model itself takes each line at once: the window's logic
-// never waits for the view. Removals and resets pass through at once, after
-// any waiting lines, so rows are never lost or reordered.
+// at the top moves every line the view shows, which it then paints again, so
+// a MIDI clock (48 lines a second) would keep the window painting; a line that
+// comes after a quiet spell shows at once, lines that follow it within
+// refreshMs show together when that time is up. The model itself takes each
+// line at once: the window's logic never waits for the view. Removals and
+// resets pass through at once, after any waiting lines, so rows are never lost
+// or reordered.
 class EventListRows : public QAbstractListModel {
     Q_OBJECT
 public:

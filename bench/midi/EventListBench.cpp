@@ -9,6 +9,7 @@
 
 #include "midi/EventList.h"
 #include "midi/EventListModel.h"
+#include "midi/EventListRows.h"
 
 namespace {
 
@@ -93,8 +94,41 @@ void BM_ShownListLines(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// One batch of a quarter of a second at 48 lines a second handed to a full
+// list on screen, laid out and painted: the steady cost of a stream left
+// running with the MIDI window shown. Arg: 0 for a MIDI clock (the same line
+// over and over), 1 for lines that all differ (the unit's reports).
+void BM_ShownFullListBatch(benchmark::State& state) {
+    app();
+    const bool clock = state.range(0) == 0;
+    const auto next = [clock](int i) {
+        return clock ? QStringLiteral("realtime: F8 ")
+                     : QStringLiteral("Long Data F0 00 20 33 01 10 ") + QString::number(i, 16) +
+                           QStringLiteral(" F7 ");
+    };
+    constexpr int batch = 12;
+    kestrane::EventList list(QStringLiteral("Input Events"));
+    list.resize(745, 124);
+    list.show();
+    int i = 0;
+    while (list.rowCount() < kestrane::EventListModel::maxLines)
+        list.insertTop(next(i++));
+    list.rows()->flush();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        for (int k = 0; k < batch; ++k)
+            list.insertTop(next(i++));
+        list.rows()->flush();
+        // The delayed layout, then the paint it asks for.
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = list.rowCount();
+}
+
 } // namespace
 
+BENCHMARK(BM_ShownFullListBatch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ModelLines)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShownListLines)
     ->Arg(10'000)

@@ -19,8 +19,10 @@ public:
         std::vector<std::uint8_t> bytes;
     };
 
-    // Called with the inbox's lock held, so the consumer cannot go away while
-    // the wake-up is posted.
+    // Called under a lock of its own that detach() takes too, so the consumer
+    // cannot go away while the wake-up is posted. The messages' lock is let go
+    // first: the thread woken takes them at once, and would otherwise find
+    // that lock still held and go back to sleep until the producer let it go.
     explicit Inbox(std::function<void()> wake, std::size_t maxMessages = 65536,
                    std::size_t maxBytes = 16u << 20);
 
@@ -35,6 +37,7 @@ private:
     std::mutex mutex_;
     std::deque<Message> pending_;
     std::size_t pendingBytes_ = 0;
+    std::mutex wakeMutex_;
     std::function<void()> wake_;
     const std::size_t maxMessages_;
     const std::size_t maxBytes_;

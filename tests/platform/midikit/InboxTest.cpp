@@ -1,3 +1,7 @@
+#include <chrono>
+#include <future>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "platform/midikit/MidiLoss.h"
@@ -36,6 +40,27 @@ TEST(Inbox, WakesOnceUntilDrainedAndDropsWhatDoesNotFitCountingIt) {
     inbox.takeAll();
     inbox.push(0, clock, 1);
     EXPECT_EQ(wakes, 2);
+}
+
+// The consumer's thread, woken, takes the messages while the producer is still
+// posting the wake-up; it must find them there, not wait on the producer.
+TEST(Inbox, TheWokenThreadTakesTheMessagesWhileTheWakeUpIsPosted) {
+    std::unique_ptr<Inbox> inbox;
+    std::future<std::deque<Inbox::Message>> consumer;
+    bool tookAtOnce = false;
+    inbox = std::make_unique<Inbox>([&] {
+        consumer = std::async(std::launch::async, [&] { return inbox->takeAll(); });
+        tookAtOnce = consumer.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    });
+    const std::uint8_t clock[] = {0xF8};
+    inbox->push(0, clock, 1);
+    EXPECT_TRUE(tookAtOnce);
+    const std::deque<Inbox::Message> taken = consumer.get();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].bytes, std::vector<std::uint8_t>{0xF8});
+    // Taken at once, so the next message finds the inbox empty and wakes again.
+    inbox->push(0, clock, 1);
+    EXPECT_EQ(consumer.get().size(), 1u);
 }
 
 TEST(Inbox, ByteLimitDropsALongMessageButTakesShortOnes) {
