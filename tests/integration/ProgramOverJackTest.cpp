@@ -10,39 +10,13 @@
 #include "protocol/midisr_host.h"
 #include "protocol/midisr_state.h"
 #include "tests/integration/JackFixture.h"
+#include "tests/integration/RecordingMainHost.h"
 #include "tests/support/TestSupport.h"
 
 namespace kestrane::test {
 namespace {
 
-// The real MIDI window, with the main window's side of the protocol recorded.
-class RecordingHost : public midisr::MainWindowHost {
-public:
-    struct Capture {
-        QString camera, reader, tod;
-        friend bool operator==(const Capture&, const Capture&) = default;
-    };
-
-    void addgpo(const QString& camera, const QString& reader, const QString& tod) override {
-        captures.push_back({camera, reader, tod});
-    }
-    void updconf() override { ++updates; }
-    void dispstd(int) override {}
-    QString tcpozCaption() const override { return {}; }
-    void setTcpozCaption(const QString&) override {}
-    // The MIDI window's two lamps at each status refresh.
-    void setmidiok() override {
-        midiio* w = midiio::instance();
-        status.push_back({w->minopen()->lit, w->moutopen()->lit});
-    }
-
-    struct Lamps {
-        bool input, output;
-    };
-    std::vector<Capture> captures;
-    int updates = 0;
-    std::vector<Lamps> status;
-};
+using RecordingHost = RecordingMainHost;
 
 class ProgramOverJack : public JackFixture {
 protected:

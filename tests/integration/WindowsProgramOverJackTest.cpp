@@ -15,30 +15,13 @@
 #include "protocol/midisr_host.h"
 #include "protocol/midisr_state.h"
 #include "tests/integration/JackFixture.h"
+#include "tests/integration/RecordingMainHost.h"
 #include "tests/support/TestSupport.h"
 
 namespace kestrane::test {
 namespace {
 
-class RecordingHost : public midisr::MainWindowHost {
-public:
-    struct Capture {
-        QString camera, reader, tod;
-        friend bool operator==(const Capture&, const Capture&) = default;
-    };
-
-    void addgpo(const QString& camera, const QString& reader, const QString& tod) override {
-        captures.push_back({camera, reader, tod});
-    }
-    void setmidiok() override {}
-    void updconf() override { ++updates; }
-    void dispstd(int) override {}
-    QString tcpozCaption() const override { return {}; }
-    void setTcpozCaption(const QString&) override {}
-
-    std::vector<Capture> captures;
-    int updates = 0;
-};
+using RecordingHost = RecordingMainHost;
 
 // The real MIDI window on the Windows-style transport, its devices the unit's
 // JACK ports, with only the polling thread delivering their events.

@@ -17,8 +17,6 @@
 #include "core/config.h"
 #include "midi/EventList.h"
 #include "midi/midiio.h"
-#include "platform/midikit/MidiBackend.h"
-#include "platform/midikit/VirtualMidi.h"
 #include "protocol/midisr_host.h"
 #include "shell/App.h"
 #include "shell/MenuBar1.h"
@@ -119,13 +117,6 @@ TEST_F(StartSequenceTest, FirstStartCreatesTheFileWithTheFirstChangedValue) {
 
 // The device protocol talks to the real windows once the program has started.
 TEST_F(StartSequenceTest, ProtocolReachesTheWindows) {
-    using kestrane::midikit::MidiBackend;
-    struct Backend {
-        MidiBackend before = kestrane::midikit::midiBackend();
-        Backend() { kestrane::midikit::setMidiBackend(MidiBackend::Virtual); }
-        ~Backend() { kestrane::midikit::setMidiBackend(before); }
-    } inProcess;
-    kestrane::midikit::VirtualMidi::reset();
     kestrane::startKestrane(*App::instance());
     midiio* midi = midiio::instance();
     midi->setvisible(true);
@@ -146,13 +137,6 @@ TEST_F(StartSequenceTest, ProtocolReachesTheWindows) {
 
 // The File items are the main window's own operations, whatever the keys show.
 TEST_F(StartSequenceTest, FileItemsSaveAndLoadThroughTheMainWindow) {
-    using kestrane::midikit::MidiBackend;
-    struct Backend {
-        MidiBackend before = kestrane::midikit::midiBackend();
-        Backend() { kestrane::midikit::setMidiBackend(MidiBackend::Virtual); }
-        ~Backend() { kestrane::midikit::setMidiBackend(before); }
-    } inProcess;
-    kestrane::midikit::VirtualMidi::reset();
     kestrane::startKestrane(*App::instance());
     Main* main = Main::instance();
     MenuBar1* bar = MenuBar1::instance();
