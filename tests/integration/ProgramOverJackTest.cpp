@@ -10,7 +10,7 @@
 #include "protocol/midisr_host.h"
 #include "protocol/midisr_state.h"
 #include "tests/integration/JackFixture.h"
-#include "tests/integration/RecordingMainHost.h"
+#include "tests/integration/MidiWindowOverJack.h"
 #include "tests/support/TestSupport.h"
 
 namespace kestrane::test {
@@ -18,26 +18,8 @@ namespace {
 
 using RecordingHost = RecordingMainHost;
 
-class ProgramOverJack : public JackFixture {
+class ProgramOverJack : public MidiWindowOverJack {
 protected:
-    void SetUp() override {
-        JackFixture::SetUp();
-        if (!unit)
-            return;
-        midisr::reset();
-        midisr::setMidiWindowHost(&windowHost);
-        midisr::setMainWindowHost(&host);
-        sourceEntry = text(unit->outputClient() + ":" + unit->outputPort());
-        destinationEntry = text(unit->inputClient() + ":" + unit->inputPort());
-    }
-
-    void TearDown() override {
-        midiio::destroyInstance();
-        midisr::setMidiWindowHost(nullptr);
-        midisr::setMainWindowHost(nullptr);
-        JackFixture::TearDown();
-    }
-
     static QStringList entries(const QComboBox* combo) {
         QStringList out;
         for (int i = 0; i < combo->count(); ++i)
@@ -47,8 +29,8 @@ protected:
 
     // The window with the unit's ports saved as the ones to open.
     midiio* windowOnUnit() {
-        config::putstring(QStringLiteral("minport"), sourceEntry);
-        config::putstring(QStringLiteral("moutport"), destinationEntry);
+        config::putstring(QStringLiteral("minport"), unitSourceName);
+        config::putstring(QStringLiteral("moutport"), unitDestinationName);
         midiio* w = midiio::instance();
         w->setvisible(true);
         return w;
@@ -68,28 +50,23 @@ protected:
             return list->rowCount() > 0 && list->line(0).startsWith(QStringLiteral("realtime: F8"));
         });
     }
-
-    MidiWindowProtocolHost windowHost;
-    RecordingHost host;
-    QString sourceEntry;
-    QString destinationEntry;
 };
 
 TEST_F(ProgramOverJack, ListsShowTheUnitsPorts) {
     midiio* w = midiio::instance();
-    EXPECT_TRUE(entries(w->midiin()).contains(sourceEntry))
+    EXPECT_TRUE(entries(w->midiin()).contains(unitSourceName))
         << entries(w->midiin()).join('|').toStdString();
-    EXPECT_TRUE(entries(w->MidiOut()).contains(destinationEntry));
+    EXPECT_TRUE(entries(w->MidiOut()).contains(unitDestinationName));
 }
 
 TEST_F(ProgramOverJack, SavedPortsAreReopenedAfterRefresh) {
     // Saved after the window first opened, so only the refresh can find them.
     midiio* w = midiio::instance();
-    config::putstring(QStringLiteral("minport"), sourceEntry.toUpper());
-    config::putstring(QStringLiteral("moutport"), destinationEntry);
+    config::putstring(QStringLiteral("minport"), unitSourceName.toUpper());
+    config::putstring(QStringLiteral("moutport"), unitDestinationName);
     QTest::mouseClick(w->krefresk(), Qt::LeftButton);
-    EXPECT_EQ(w->midiin()->currentText(), sourceEntry);
-    EXPECT_EQ(w->MidiOut()->currentText(), destinationEntry);
+    EXPECT_EQ(w->midiin()->currentText(), unitSourceName);
+    EXPECT_EQ(w->MidiOut()->currentText(), unitDestinationName);
     EXPECT_TRUE(w->minopen()->lit);
     EXPECT_TRUE(w->moutopen()->lit);
 

@@ -15,7 +15,7 @@
 #include "protocol/midisr_host.h"
 #include "protocol/midisr_state.h"
 #include "tests/integration/JackFixture.h"
-#include "tests/integration/RecordingMainHost.h"
+#include "tests/integration/MidiWindowOverJack.h"
 #include "tests/support/TestSupport.h"
 
 namespace kestrane::test {
@@ -25,26 +25,8 @@ using RecordingHost = RecordingMainHost;
 
 // The real MIDI window on the Windows-style transport, its devices the unit's
 // JACK ports, with only the polling thread delivering their events.
-class DevicesOverJack : public JackFixture {
+class DevicesOverJack : public MidiWindowOverJack {
 protected:
-    void SetUp() override {
-        JackFixture::SetUp();
-        if (!unit)
-            return;
-        midisr::reset();
-        midisr::setMidiWindowHost(&windowHost);
-        midisr::setMainWindowHost(&host);
-        inputName = text(unit->outputClient() + ":" + unit->outputPort());
-        outputName = text(unit->inputClient() + ":" + unit->inputPort());
-    }
-
-    void TearDown() override {
-        midiio::destroyInstance();
-        midisr::setMidiWindowHost(nullptr);
-        midisr::setMainWindowHost(nullptr);
-        JackFixture::TearDown();
-    }
-
     static int entryOf(const QComboBox* combo, const QString& name) {
         for (int i = 0; i < combo->count(); ++i)
             if (combo->itemText(i) == name)
@@ -54,8 +36,8 @@ protected:
 
     // The window with the unit's devices saved, so that it opens them as it opens.
     midiio* windowOnUnit() {
-        config::putstring(QStringLiteral("midiin"), inputName);
-        config::putstring(QStringLiteral("midiout"), outputName);
+        config::putstring(QStringLiteral("midiin"), unitSourceName);
+        config::putstring(QStringLiteral("midiout"), unitDestinationName);
         midiio* w = midiio::instance();
         w->setvisible(true);
         return w;
@@ -78,29 +60,24 @@ protected:
             return list->rowCount() > 0 && list->line(0).startsWith(QStringLiteral("realtime: F8"));
         });
     }
-
-    MidiWindowProtocolHost windowHost;
-    RecordingHost host;
-    QString inputName;
-    QString outputName;
 };
 
 TEST_F(DevicesOverJack, TheUnitsPortsAreListedAsDevices) {
     midiio* w = midiio::instance();
-    EXPECT_GT(entryOf(w->midiin(), inputName), 0);
-    EXPECT_GT(entryOf(w->MidiOut(), outputName), 0);
+    EXPECT_GT(entryOf(w->midiin(), unitSourceName), 0);
+    EXPECT_GT(entryOf(w->MidiOut(), unitDestinationName), 0);
     EXPECT_FALSE(w->minopen()->lit);
     EXPECT_FALSE(w->moutopen()->lit);
 }
 
 TEST_F(DevicesOverJack, DevicesOpenedByNameCarryCommandsByteForByte) {
     midiio* w = midiio::instance();
-    w->midiin()->setCurrentIndex(entryOf(w->midiin(), inputName));
-    w->MidiOut()->setCurrentIndex(entryOf(w->MidiOut(), outputName));
+    w->midiin()->setCurrentIndex(entryOf(w->midiin(), unitSourceName));
+    w->MidiOut()->setCurrentIndex(entryOf(w->MidiOut(), unitDestinationName));
     QTest::mouseClick(w->minopen(), Qt::LeftButton);
     QTest::mouseClick(w->moutopen(), Qt::LeftButton);
     ASSERT_TRUE(lampsLit());
-    EXPECT_EQ(config::getstring(QStringLiteral("midiout")), outputName);
+    EXPECT_EQ(config::getstring(QStringLiteral("midiout")), unitDestinationName);
     EXPECT_EQ(w->eListout()->line(w->eListout()->rowCount() - 1), "Output: Open");
 
     ASSERT_TRUE(reachUnitFromWindow());

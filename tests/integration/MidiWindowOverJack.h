@@ -5,8 +5,11 @@
 #include <QString>
 
 #include "controls/qxkey.h"
+#include "midi/MidiWindowProtocolHost.h"
 #include "midi/midiio.h"
 #include "protocol/midisr_host.h"
+#include "protocol/midisr_state.h"
+#include "tests/integration/JackFixture.h"
 
 namespace kestrane::test {
 
@@ -37,6 +40,34 @@ public:
     std::vector<Capture> captures;
     int updates = 0;
     std::vector<Lamps> status;
+};
+
+// The real MIDI window beside the unit emulator, with the main window's side
+// recorded; the unit's ports by the names both transports list them under.
+class MidiWindowOverJack : public JackFixture {
+protected:
+    void SetUp() override {
+        JackFixture::SetUp();
+        if (!unit)
+            return;
+        midisr::reset();
+        midisr::setMidiWindowHost(&windowHost);
+        midisr::setMainWindowHost(&host);
+        unitSourceName = text(unit->outputClient() + ":" + unit->outputPort());
+        unitDestinationName = text(unit->inputClient() + ":" + unit->inputPort());
+    }
+
+    void TearDown() override {
+        midiio::destroyInstance();
+        midisr::setMidiWindowHost(nullptr);
+        midisr::setMainWindowHost(nullptr);
+        JackFixture::TearDown();
+    }
+
+    MidiWindowProtocolHost windowHost;
+    RecordingMainHost host;
+    QString unitSourceName;
+    QString unitDestinationName;
 };
 
 } // namespace kestrane::test
