@@ -68,12 +68,6 @@ void blackOnWhite(QWidget* w) {
     w->setPalette(p);
 }
 
-// A control's event reaches the window's handler inside the error guard.
-template <class... Args> auto guarded(Main* window, void (Main::*handler)(Args...)) {
-    return
-        [window, handler](Args... args) { kestrane::guard([&] { (window->*handler)(args...); }); };
-}
-
 } // namespace
 
 void Main::Layout() {
@@ -190,7 +184,8 @@ void Main::CreateControls() {
     Label3_->setToolTip(QStringLiteral("EDL Generated from Captured Data"));
     kgen2tod_ = addBevel("kgen2tod", CapturePage, {419, 233, 104, 25}, R | B, "ToD->R7GPX");
     kgen2tod_->setToolTip(QStringLiteral("Send Computer time to R7GPX"));
-    connect(kgen2tod_, &QPushButton::clicked, this, guarded(this, &Main::kgen2tod_Action));
+    connect(kgen2tod_, &QPushButton::clicked, this,
+            kestrane::guarded(this, &Main::kgen2tod_Action));
 
     // The generated EDL can run to many thousands of lines: a plain model of
     // texts with one row height for all.
@@ -216,7 +211,7 @@ void Main::CreateControls() {
     // Typing edits a picked name, but the space bar marks: it must not replace the name.
     cameraname_->installEventFilter(new kestrane::SpaceBarMarksOnly(cameraname_));
     connect(cameraname_, &QTableWidget::cellChanged, this,
-            guarded(this, &Main::cameraname_CellTextChange));
+            kestrane::guarded(this, &Main::cameraname_CellTextChange));
 
     Label2_ = addLabel("Label2", CapturePage, {458, 37, 158, 16}, T | R, "Camera Names", centred);
 
@@ -239,9 +234,10 @@ void Main::CreateControls() {
     krefresh_ = addBevel("krefresh", ConfigPage, {381, 41, 96, 22}, L | T, "Refresh");
     kltc_ = addBevel("kltc", ConfigPage, {381, 71, 96, 22}, L | T, "LTC");
     ktod_ = addBevel("ktod", ConfigPage, {381, 106, 95, 22}, L | T, "Time of Day");
-    connect(krefresh_, &QPushButton::clicked, this, guarded(this, &Main::krefresh_Action));
-    connect(kltc_, &QPushButton::clicked, this, guarded(this, &Main::kltc_Action));
-    connect(ktod_, &QPushButton::clicked, this, guarded(this, &Main::ktod_Action));
+    connect(krefresh_, &QPushButton::clicked, this,
+            kestrane::guarded(this, &Main::krefresh_Action));
+    connect(kltc_, &QPushButton::clicked, this, kestrane::guarded(this, &Main::kltc_Action));
+    connect(ktod_, &QPushButton::clicked, this, kestrane::guarded(this, &Main::ktod_Action));
     TextArea2_ =
         addTextArea("TextArea2", ConfigPage, {27, 272, 599, 183}, kestrane::configHelpText());
     GroupBox1_ = add(new QGroupBox(QStringLiteral("New Command"), content_), "GroupBox1",
@@ -320,8 +316,8 @@ void Main::CreateControls() {
     showmidi_->caption = QStringLiteral("Caption");
     showmidi_->litcolor = kKeyLit;
     showmidi_->setFocusPolicy(Qt::NoFocus);
-    connect(showmidi_, &qxkey::action, this, guarded(this, &Main::showmidi_action));
-    connect(showmidi_, &qxkey::open1, this, guarded(this, &Main::showmidi_open1));
+    connect(showmidi_, &qxkey::action, this, kestrane::guarded(this, &Main::showmidi_action));
+    connect(showmidi_, &qxkey::open1, this, kestrane::guarded(this, &Main::showmidi_open1));
     Label4_ = addLabel("Label4", StatusStrip, {209, 482, 111, 20}, L | B, "Timecode + Std", left);
     krecord_ = add(new qxkey(content_), "krecord", StatusStrip, {8, 480, 141, 26}, L | B);
     krecord_->caption = QStringLiteral("Caption");

@@ -36,9 +36,7 @@ const QString kAutoKey = QStringLiteral("qxauto");
 
 void Main::ConnectCapture() {
     // Every handler runs under the error policy: nothing may unwind into Qt.
-    const auto on = [this](void (Main::*handler)()) {
-        return [this, handler] { kestrane::guard([&] { (this->*handler)(); }); };
-    };
+    const auto on = [this](void (Main::*handler)()) { return kestrane::guarded(this, handler); };
     connect(knew_, &QPushButton::clicked, this, on(&Main::knew_Action));
     connect(kmark_, &QPushButton::clicked, this, on(&Main::kmark_Action));
     connect(Kmake_, &QPushButton::clicked, this, on(&Main::Kmake_Action));

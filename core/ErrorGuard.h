@@ -19,6 +19,11 @@ void setOutOfBoundsReporter(std::function<void(const QString&)> reporter);
 // handler did before the error stays done. Nothing unwinds into Qt.
 void guard(const std::function<void()>& handler) noexcept;
 
+// A slot for connect() that runs object's handler inside guard().
+template <class T, class... Args> auto guarded(T* object, void (T::*handler)(Args...)) {
+    return [object, handler](Args... args) { guard([&] { (object->*handler)(args...); }); };
+}
+
 // The policy for an error already caught (used by App::notify as a last resort).
 void reportCurrentException() noexcept;
 
