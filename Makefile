@@ -16,9 +16,10 @@ build: deps
 test: build
 	scripts/with-jack sh -c 'ctest --preset default -j $(JOBS) -LE jack && ctest --preset default -L jack'
 
+# Only the program: the benchmarks and tools are built by their own commands.
 run: deps
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
+	cmake --build --preset release -j $(JOBS) --target Kestrane
 	scripts/run-kestrane build/release/app/Kestrane
 
 bench: deps

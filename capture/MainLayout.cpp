@@ -3,6 +3,7 @@
 #include "capture/HelpTexts.h"
 #include "controls/Anchors.h"
 #include "controls/FitFont.h"
+#include "controls/ListRows.h"
 #include "controls/RectangleShape.h"
 #include "controls/SpaceBarMarksOnly.h"
 #include "controls/WrappingCheckBox.h"
@@ -203,6 +204,9 @@ void Main::CreateControls() {
     cameraname_->setHorizontalHeaderLabels({QString(), QString()});
     cameraname_->horizontalHeader()->setVisible(true);
     cameraname_->verticalHeader()->setVisible(false);
+    // Rows as tall as the capture list's, so that most cameras show at once;
+    // the wheel and the arrow keys bring up the others.
+    kestrane::listBoxRows(cameraname_);
     cameraname_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cameraname_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     dottedGrid(cameraname_);

@@ -1,6 +1,7 @@
 #include "controls/lbgpo.h"
 
 #include "capture/logic/CaptureListModel.h"
+#include "controls/ListRows.h"
 #include "core/ErrorGuard.h"
 #include "core/OutOfBounds.h"
 
@@ -20,12 +21,8 @@ lbgpo::lbgpo(QWidget* parent) : QTableView(parent), model_(new CaptureListModel(
     for (int c = 0; c < 4; ++c)
         header->resizeSection(c, widths[c]);
 
-    // One height for every row keeps a day of captures cheap to lay out.
     verticalHeader()->setVisible(false);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    // A list box row is one line of text, not the style's roomier table row.
-    verticalHeader()->setMinimumSectionSize(0);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    kestrane::listBoxRows(this);
 
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);

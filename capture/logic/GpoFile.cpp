@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 
 #include <utility>
 
@@ -72,6 +73,16 @@ FileResult savegpoFile(const QString& path, const CaptureRows& rows) {
 
 GpoRead readgpoFile(const QString& path) {
     GpoRead read;
+    // Opening a pipe with no writer would block; the type is known without opening.
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        read.result = {false, QStringLiteral("Not a regular file")};
+        return read;
+    }
+    if (info.size() > kMaxGpoFileBytes) {
+        read.result = {false, QStringLiteral("File too large")};
+        return read;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         read.result = {false, file.errorString()};
@@ -79,6 +90,7 @@ GpoRead readgpoFile(const QString& path) {
     }
     LineSplitter lines(read.rows);
     QByteArray buffer(1 << 18, Qt::Uninitialized);
+    qint64 total = 0;
     for (;;) {
         const qint64 got = file.read(buffer.data(), buffer.size());
         if (got < 0) {
@@ -88,6 +100,13 @@ GpoRead readgpoFile(const QString& path) {
         }
         if (got == 0)
             break;
+        // A file that grows while it is read is held to the same bound.
+        total += got;
+        if (total > kMaxGpoFileBytes) {
+            read.result = {false, QStringLiteral("File too large")};
+            read.rows.clear();
+            return read;
+        }
         lines.feed(buffer.constData(), got);
     }
     lines.finish();

@@ -23,9 +23,17 @@ struct GpoRead {
     CaptureRows rows;
 };
 
+// The largest GPO file read. A day of a report every frame is about 100 MB;
+// anything far larger is not a capture list, and reading it would hold the
+// window for minutes and take memory without end.
+inline constexpr qint64 kMaxGpoFileBytes = qint64(1) << 30;
+
 // Reads path line by line into rows by the capture line rules (CaptureRows::appendLine).
 // A line ends at a line feed, a carriage return, or both; every line, an empty one
-// too, gives a row, and a last line without an ending counts.
+// too, gives a row, and a last line without an ending counts. Anything but a
+// regular file (a pipe, a device, a socket, a folder) and a file larger than
+// kMaxGpoFileBytes is refused before a byte is read, so the call never waits
+// for a writer and never reads without end.
 GpoRead readgpoFile(const QString& path);
 
 // loadgpo's work: reads path and, only when the whole file was read, replaces

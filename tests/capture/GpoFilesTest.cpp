@@ -5,6 +5,7 @@
 
 #include "core/FileTypes1.h"
 #include "tests/capture/CaptureFixture.h"
+#include "tests/capture/logic/RefusedFiles.h"
 
 namespace kestrane::test {
 namespace {
@@ -141,6 +142,24 @@ TEST_F(GpoFiles, AFileThatCannotBeReadLeavesTheList) {
     loadFrom(folder);
     EXPECT_EQ(captureLines(), before);
     EXPECT_EQ(services().messages, QStringList{"Cannot read file"});
+}
+
+// The operator picked something that is not a capture file: the load must
+// neither hold the window nor cost the show's rows.
+TEST_F(GpoFiles, APipeADeviceOrAnOversizedFileIsRefusedAndTheListKept) {
+    RefusedFiles refused(services().application);
+    main->capturedata()->putrow("0,0001,10:00:00:00,10:00:00:00,Mark 1");
+    main->capturedata()->putrow("1,0000,10:00:01:00,10:00:01:00,");
+    const QStringList before = captureLines();
+
+    for (const auto& c : refused.cases()) {
+        SCOPED_TRACE(c.name);
+        services().messages.clear();
+        EXPECT_FALSE(refused.hadToReleasePipe([&] { loadFrom(c.path); }))
+            << "the load waited for a writer";
+        EXPECT_EQ(captureLines(), before);
+        EXPECT_EQ(services().messages, QStringList{"Cannot read file"});
+    }
 }
 
 } // namespace

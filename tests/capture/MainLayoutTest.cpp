@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,9 +21,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -251,6 +254,60 @@ TEST_F(MainLayout, TheLedsStayAboveTheGrowingCaptureList) {
     ASSERT_TRUE(resizeContent({653, 612}));
     ASSERT_EQ(main->capturedata()->geometry().bottom(), 325);
     EXPECT_EQ(main->content()->childAt(QPoint(172, 245)), main->led(1));
+}
+
+// Without scroll bars nothing shows that there are more cameras: as many rows
+// as fit must show, and the wheel and the arrow keys reach the last one.
+TEST_F(MainLayout, TheCameraNamesShowMostCamerasAndScrollToTheLast) {
+    QTableWidget* names = main->cameraname();
+    ASSERT_EQ(names->size(), QSize(178, 169));
+    ASSERT_EQ(names->rowCount(), 16);
+    EXPECT_EQ(names->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(names->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    for (int row = 0; row < 16; ++row)
+        ASSERT_EQ(names->rowHeight(row),
+                  main->capturedata()->verticalHeader()->defaultSectionSize())
+            << row;
+
+    const auto wholeRows = [&] {
+        QList<int> rows;
+        for (int row = 0; row < names->rowCount(); ++row)
+            if (names->viewport()->rect().contains(
+                    names->visualRect(names->model()->index(row, 1))))
+                rows << row;
+        return rows;
+    };
+    const QList<int> atOpen = wholeRows();
+    EXPECT_GE(atOpen.size(), 7);
+    ASSERT_FALSE(atOpen.isEmpty());
+    EXPECT_EQ(atOpen.first(), 0);
+    kestrane::test::shoot(main->content(), QStringLiteral("camera-names"), names->geometry());
+
+    // The arrow keys: the current cell goes down to camera 16, which comes into view.
+    names->setFocus();
+    names->setCurrentCell(0, 1);
+    for (int i = 0; i < 15; ++i)
+        QTest::keyClick(names, Qt::Key_Down);
+    ASSERT_EQ(names->currentRow(), 15);
+    EXPECT_TRUE(wholeRows().contains(15)) << "camera 16 is out of sight";
+    QTest::keyClick(names, Qt::Key_Home, Qt::ControlModifier);
+    ASSERT_EQ(names->currentRow(), 0);
+    EXPECT_EQ(wholeRows(), atOpen);
+
+    // The wheel, notch by notch down to the end and back up.
+    const auto turnWheel = [&](int notches) {
+        const QPointF at = names->viewport()->rect().center();
+        QWheelEvent wheel(at, names->viewport()->mapToGlobal(at), QPoint(),
+                          QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(names->viewport(), &wheel);
+    };
+    for (int i = 0; i < 16 && !wholeRows().contains(15); ++i)
+        turnWheel(1);
+    EXPECT_TRUE(wholeRows().contains(15)) << "the wheel does not reach camera 16";
+    for (int i = 0; i < 16 && !wholeRows().contains(0); ++i)
+        turnWheel(-1);
+    EXPECT_EQ(wholeRows(), atOpen);
 }
 
 TEST_F(MainLayout, OnlyTheSelectedPageShowsItsControls) {

@@ -7,6 +7,7 @@
 #include "capture/logic/CaptureListModel.h"
 #include "capture/logic/TextFile.h"
 #include "tests/capture/logic/CaptureRowsFixture.h"
+#include "tests/capture/logic/RefusedFiles.h"
 
 namespace {
 
@@ -136,6 +137,27 @@ TEST_F(GpoFile, AFileThatCannotBeReadLeavesTheListAsItWas) {
         EXPECT_FALSE(result) << where.toStdString();
         EXPECT_FALSE(result.error.isEmpty()) << where.toStdString();
         EXPECT_EQ(lines(list), before) << where.toStdString();
+    }
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(GpoFile, WhatIsNotAFileOfABoundedSizeIsRefusedBeforeReading) {
+    kestrane::test::RefusedFiles refused(dir.path());
+    CaptureListModel list;
+    list.appendLine("0,0001,10:00:00:00,10:00:01:00,Mark 1");
+    const QStringList before = lines(list);
+    int changes = 0;
+    QObject::connect(&list, &QAbstractItemModel::modelAboutToBeReset, [&] { ++changes; });
+    QObject::connect(&list, &QAbstractItemModel::rowsAboutToBeInserted, [&] { ++changes; });
+
+    for (const auto& c : refused.cases()) {
+        SCOPED_TRACE(c.name);
+        kestrane::capture::FileResult result;
+        EXPECT_FALSE(refused.hadToReleasePipe([&] { result = loadgpoFile(c.path, list); }))
+            << "the load waited for a writer";
+        EXPECT_FALSE(result);
+        EXPECT_FALSE(result.error.isEmpty());
+        EXPECT_EQ(lines(list), before);
     }
     EXPECT_EQ(changes, 0);
 }
