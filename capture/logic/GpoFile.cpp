@@ -72,6 +72,8 @@ FileResult savegpoFile(const QString& path, const CaptureRows& rows) {
 }
 
 GpoRead readgpoFile(const QString& path) {
+    // Said the same whether the size is known before reading or found while reading.
+    const QString tooLarge = QStringLiteral("File too large");
     GpoRead read;
     // Opening a pipe with no writer would block; the type is known without opening.
     const QFileInfo info(path);
@@ -80,7 +82,7 @@ GpoRead readgpoFile(const QString& path) {
         return read;
     }
     if (info.size() > kMaxGpoFileBytes) {
-        read.result = {false, QStringLiteral("File too large")};
+        read.result = {false, tooLarge};
         return read;
     }
     QFile file(path);
@@ -103,7 +105,7 @@ GpoRead readgpoFile(const QString& path) {
         // A file that grows while it is read is held to the same bound.
         total += got;
         if (total > kMaxGpoFileBytes) {
-            read.result = {false, QStringLiteral("File too large")};
+            read.result = {false, tooLarge};
             read.rows.clear();
             return read;
         }
